@@ -1,0 +1,31 @@
+// What the linked-field logic needs of a one-line edit field. The window
+// implements it over a real widget; tests implement it over plain strings.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace main_window {
+
+enum class TextColor { Black, Red };
+
+class Field {
+ public:
+  virtual ~Field() = default;
+
+  // The current text, UTF-8.
+  virtual std::string text() const = 0;
+
+  // Replaces the text. An equal text changes nothing and notifies nothing;
+  // a different one notifies synchronously, before this call returns.
+  virtual void setText(const std::string& text) = 0;
+
+  // Repaints the text in the colour given; touches no text, notifies nothing.
+  virtual void setTextColor(TextColor color) = 0;
+
+  // Registers the one handler called on every change of the text, whether
+  // typed or set; no call while the field is being created.
+  virtual void onTextChanged(std::function<void()> handler) = 0;
+};
+
+}  // namespace main_window

@@ -1,0 +1,44 @@
+# Shared by ./run and ./test: install what is missing, and nothing else.
+# Sourced, not run.
+
+# Debian packages each command needs.
+BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev fonts-liberation)
+TEST_PACKAGES=("${BUILD_PACKAGES[@]}"
+  libgtest-dev libgmock-dev libbenchmark-dev libmpfr-dev libboost-dev
+  locales xvfb xauth
+)
+
+# ensure_packages PKG...: installs the packages that are not installed yet;
+# runs apt-get update first, once, only when something is missing.
+ensure_packages() {
+  local missing=() p
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}\n' "$p" 2>/dev/null | grep -q '^install ok installed$' ||
+      missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "Missing Debian packages: ${missing[*]}; run this as root, or install them with apt-get." >&2
+    return 1
+  fi
+  echo "Installing: ${missing[*]}"
+  apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+}
+
+# ensure_locales NAME...: generates the glibc locales (ru_RU.UTF-8 ...) the tests use.
+ensure_locales() {
+  local need=0 l norm
+  for l in "$@"; do
+    norm=$(echo "$l" | sed 's/UTF-8/utf8/')
+    locale -a 2>/dev/null | grep -qx "$norm" || need=1
+  done
+  [ $need -eq 0 ] && return 0
+  for l in "$@"; do
+    grep -q "^$l UTF-8" /etc/locale.gen 2>/dev/null ||
+      { sed -i "s/^# *$l UTF-8/$l UTF-8/" /etc/locale.gen; grep -q "^$l UTF-8" /etc/locale.gen || echo "$l UTF-8" >>/etc/locale.gen; }
+  done
+  locale-gen >/dev/null
+}
+
+jobs() { nproc 2>/dev/null || echo 2; }
