@@ -7,6 +7,8 @@ TEST_PACKAGES=("${BUILD_PACKAGES[@]}"
   libgtest-dev libgmock-dev libbenchmark-dev libmpfr-dev libboost-dev
   locales xvfb xauth
 )
+# The fuzz targets (scripts/test-fuzz.sh): libFuzzer comes with clang's runtime.
+FUZZ_PACKAGES=(cmake ninja-build clang libclang-rt-14-dev libmpfr-dev)
 
 # ensure_packages PKG...: installs the packages that are not installed yet;
 # runs apt-get update first, once, only when something is missing.

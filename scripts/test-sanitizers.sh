@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Builds the whole project (core, linked fields, window, tests) with
+# AddressSanitizer and UndefinedBehaviorSanitizer in build/asan and runs every
+# test there. Any sanitizer report aborts its test, so it fails the run.
+# Benchmarks are left out: they measure, they test nothing.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+. scripts/lib.sh
+
+ensure_packages "${TEST_PACKAGES[@]}"
+ensure_locales ru_RU.UTF-8 en_US.UTF-8
+
+build=build/asan
+flags="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DINVOLUTE_BENCH=OFF \
+  "-DCMAKE_CXX_FLAGS=$flags" \
+  "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined" \
+  "-DCMAKE_SHARED_LINKER_FLAGS=-fsanitize=address,undefined" >/dev/null
+cmake --build "$build" -j "$(jobs)"
+
+# halt_on_error: the first report ends the process with a failing status.
+# detect_leaks stays on: the program frees what it makes (Qt's own one-time
+# allocations are suppressed in fuzz/lsan.supp if any ever show up).
+export ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1"
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+# Tests that sweep densely read this and take a sparser sweep.
+export INVOLUTE_SANITIZED=1
+QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" --output-on-failure -j "$(jobs)"
