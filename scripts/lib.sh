@@ -9,6 +9,10 @@ TEST_PACKAGES=("${BUILD_PACKAGES[@]}"
 )
 # The fuzz targets (scripts/test-fuzz.sh): libFuzzer comes with clang's runtime.
 FUZZ_PACKAGES=(cmake ninja-build clang libclang-rt-14-dev libmpfr-dev)
+# Start-up timing under Xvfb (bench/startup/measure.sh) and the screenshots
+# (scripts/screenshots.sh): an X client library for the timer, GNU time for the
+# peak memory, xdotool for real input, imagemagick to capture windows.
+BENCH_PACKAGES=("${BUILD_PACKAGES[@]}" xvfb xauth libx11-dev time x11-utils xdotool imagemagick)
 
 # ensure_packages PKG...: installs the packages that are not installed yet;
 # runs apt-get update first, once, only when something is missing.
