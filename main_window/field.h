@@ -7,6 +7,9 @@
 
 namespace main_window {
 
+// The two colours the logic paints a text in: black for a text accepted or
+// computed, red for a text rejected. A field never painted shows its text in
+// the system's window-text colour.
 enum class TextColor { Black, Red };
 
 class Field {
@@ -24,7 +27,9 @@ class Field {
   virtual void setTextColor(TextColor color) = 0;
 
   // Registers the one handler called on every change of the text, whether
-  // typed or set; no call while the field is being created.
+  // typed, pasted, deleted or set; a later registration replaces it. No call
+  // while the field is being created. The handler may throw (the number
+  // reader's overflow); the one who delivers the notification catches it.
   virtual void onTextChanged(std::function<void()> handler) = 0;
 };
 
