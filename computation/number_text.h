@@ -25,13 +25,58 @@ struct ReadResult {
   bool ok = false;
 };
 
-// Reads a field's text (any bytes) by the program's reading rule.
-// Returns ok == false when the text is not a number; throws
-// FloatingPointOverflow only where the rule says the value overflows.
+// Reads a field's text by the program's reading rule and returns its value
+// with ok == true, or ok == false when the text is not a number.
+//
+// Accepted: leading spaces (code 32 only), at most one sign, then a
+// non-empty remainder made of digits, optionally "." and digits, optionally
+// "E" or "e", an optional sign and at least one digit, with nothing after
+// it. So "5.", ".5", "." and "e5" are numbers ("." and "e5" are zero); "",
+// "+", "1e", "5 ", "1,5" and "0x10" are not. The whole text is checked
+// before any digit is evaluated: a text that is not a number never throws.
+//
+// Value: all digits, before and after the point, are read as one integer,
+// value = value * 10 + digit with both operations rounded to extended. With
+// s = exponent - (digits after the point): s == 0 gives the integer;
+// s >= 5120 gives infinity and s <= -5120 gives zero, whatever the digits;
+// otherwise the integer is multiplied (s > 0) or divided (s < 0) by the
+// extended values nearest to 10^(|s| mod 32), then, where they are not 1,
+// 10^(32 * ((|s| / 32) mod 16)) and 10^(512 * (|s| / 512)), each step
+// rounded to extended. The sign is applied last ("-0" is negative zero).
+// Tiny values become denormals or zero without error.
+//
+// Throws FloatingPointOverflow exactly when the integer overflows while its
+// digits are read (even if s >= 5120 or s <= -5120 follows), or when the
+// scaled value overflows with s < 5120. Nothing else throws.
+//
+// Any bytes are accepted (non-ASCII bytes simply fail the syntax). Time is
+// linear in text.size(); exponents of any length are clamped, not
+// overflowed. Assumes the floating-point unit rounds to nearest with a
+// 64-bit significand (the program's setting); reads no global state.
 ReadResult ReadNumber(std::string_view text);
 
-// Formats v by the program's display rule with the separators given
-// (char32_t 0 means "write none"). Returns UTF-8.
+// Formats v by the program's display rule, writing separators.decimal (D)
+// and separators.thousands (T) as UTF-8; a separator of 0 is left out.
+//
+// The value is first rounded to 18 significant digits: E is estimated from
+// the binary exponent, |v| is scaled by 10^(18 - E) as ReadNumber applies a
+// scale, rounded to an integer ties-to-even, and divided by 10 and rounded
+// again (E + 1) when the estimate was one too low. Those digits are then
+// rounded half up to p = min(E + 2, 6) digits, trailing zeros dropped.
+//
+// Result, for finite v:
+//   zero, negative zero, denormals, and anything rounding to no digit:
+//     "0" D "00", never with a sign ("0.00" for -0.0049);
+//   magnitude rounding to 1 000 000 or more: exponent form, the first digit,
+//     D and the further kept digits if any, "E" and the decimal exponent with
+//     at least two digits and no "+" ("1E06", "5.72958E06", "-3.68935E19");
+//   otherwise: fixed form with exactly two decimals, T before each group of
+//     three integer digits from the right ("1,234.57", "0.01", "-1.50").
+// Not finite (never reached by the program, whose fields reject such
+// values first): "INF", "-INF", or "NAN" for any NaN.
+//
+// Assumes round-to-nearest with a 64-bit significand, like ReadNumber; reads
+// no global state, allocates only the returned string.
 std::string FormatNumber(Extended v, Separators separators);
 
 }  // namespace computation
