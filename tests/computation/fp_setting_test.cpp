@@ -1,0 +1,121 @@
+#include "fp_setting.h"
+
+#include <gtest/gtest.h>
+
+#include <cfenv>
+#include <cfloat>
+#include <cmath>
+#include <limits>
+#include <ostream>
+
+namespace computation {
+namespace {
+
+// Loads a control word and an MXCSR of the test's choosing, then applies the
+// program's setting at once, with no floating-point work in between: the
+// disturbed state may unmask an exception.
+void ApplyAfterDisturbing(unsigned short control, unsigned int mxcsr) {
+  std::feclearexcept(FE_ALL_EXCEPT);
+  __asm__ __volatile__("fldcw %0" : : "m"(control) : "memory");
+  __asm__ __volatile__("ldmxcsr %0" : : "m"(mxcsr) : "memory");
+  ApplyFloatingPointSetting();
+}
+
+struct Disturbed {
+  unsigned short control;
+  unsigned int mxcsr;
+  const char* why;
+};
+// Names the row in test output by its reason.
+void PrintTo(const Disturbed& c, std::ostream* os) { *os << c.why; }
+
+class FloatingPointSetting : public testing::TestWithParam<Disturbed> {
+ protected:
+  void TearDown() override { ApplyFloatingPointSetting(); }
+};
+
+TEST_P(FloatingPointSetting, IsRestoredFromAnyState) {
+  ApplyAfterDisturbing(GetParam().control, GetParam().mxcsr);
+  const unsigned control = X87ControlWord();
+  const unsigned mxcsr = SseControlStatus();
+  EXPECT_EQ(control, 0x037Fu) << GetParam().why;
+  EXPECT_EQ(mxcsr, 0x1F80u) << GetParam().why;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, FloatingPointSetting,
+    testing::Values(
+        Disturbed{0x037F, 0x1F80, "already the setting"},
+        Disturbed{0x027F, 0x1F80, "53-bit significand (MSVC's default)"},
+        Disturbed{0x0A7F, 0x5F80, "round upward on both units"},
+        Disturbed{0x0C7F, 0x7F80, "24-bit significand, round toward zero"},
+        Disturbed{0x0372, 0x1980, "invalid, division by zero, overflow unmasked"},
+        Disturbed{0x0340, 0x0000, "every exception unmasked"},
+        Disturbed{0x037F, 0x9FC0, "flush to zero and denormals are zero"}));
+
+TEST(FloatingPointSetting, ConstantsNameTheSetting) {
+  EXPECT_EQ(kX87ControlWord, 0x037Fu);
+  EXPECT_EQ(kSseControlStatus, 0x1F80u);
+}
+
+// Pending flags are cleared, so that a flag seen later belongs to later work.
+TEST(FloatingPointSetting, ClearsPendingFlags) {
+  std::feraiseexcept(FE_OVERFLOW | FE_DIVBYZERO | FE_INVALID | FE_INEXACT);
+  ApplyFloatingPointSetting();
+  EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), 0);
+}
+
+// The extended format is worth only its full significand, rounded to nearest
+// with ties to even; a 53-bit setting would lose the last 11 bits.
+TEST(FloatingPointSetting, ExtendedArithmeticKeeps64Bits) {
+  ApplyAfterDisturbing(0x027F, 0x1F80);
+  volatile long double one = 1.0L;
+  volatile long double ulp = std::ldexp(1.0L, -63);
+  EXPECT_NE(one + ulp, one);                                     // 1 + 2^-63 exists
+  EXPECT_EQ(one + ulp / 2, one);                                 // tie: to even (1)
+  EXPECT_EQ(one + ulp + ulp / 2, one + 2 * ulp);                 // tie: to even (1 + 2^-62)
+  EXPECT_EQ(one + (ulp / 2 + std::ldexp(1.0L, -80)), one + ulp);  // above the tie: up
+  EXPECT_EQ(one + ulp / 4, one);                                   // below the tie: down
+}
+
+// The traps stay masked: each operation gives its IEEE result and sets its
+// flag, and the process lives on.
+struct MaskedCase {
+  long double (*operation)();
+  int flag;
+  const char* why;
+};
+// Names the row in test output by its reason.
+void PrintTo(const MaskedCase& c, std::ostream* os) { *os << c.why; }
+
+volatile long double g_zero = 0.0L;
+volatile long double g_largest = LDBL_MAX;
+volatile double g_zero_double = 0.0;
+volatile double g_largest_double = DBL_MAX;
+
+class MaskedException : public testing::TestWithParam<MaskedCase> {};
+
+TEST_P(MaskedException, SetsItsFlagWithoutATrap) {
+  ApplyFloatingPointSetting();
+  const long double result = GetParam().operation();
+  const int raised = std::fetestexcept(FE_ALL_EXCEPT);
+  EXPECT_TRUE(raised & GetParam().flag) << GetParam().why;
+  EXPECT_FALSE(std::isfinite(result)) << GetParam().why;
+  ApplyFloatingPointSetting();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Operations, MaskedException,
+    testing::Values(
+        MaskedCase{[] { return g_largest * 2; }, FE_OVERFLOW, "x87 overflow"},
+        MaskedCase{[] { return 1 / g_zero; }, FE_DIVBYZERO, "x87 division by zero"},
+        MaskedCase{[] { return g_zero / g_zero; }, FE_INVALID, "x87 invalid"},
+        MaskedCase{[]() -> long double { return g_largest_double * 2; }, FE_OVERFLOW,
+                   "SSE overflow"},
+        MaskedCase{[]() -> long double { return 1 / g_zero_double; }, FE_DIVBYZERO,
+                   "SSE division by zero"},
+        MaskedCase{[]() -> long double { return g_zero_double / g_zero_double; }, FE_INVALID,
+                   "SSE invalid"}));
+
+}  // namespace
+}  // namespace computation
