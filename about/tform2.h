@@ -3,6 +3,7 @@
 
 #include <QWidget>
 
+class QCloseEvent;
 class QFrame;
 class QPlainTextEdit;
 class QPushButton;
@@ -10,7 +11,10 @@ class QPushButton;
 class TForm2 : public QWidget {
   Q_OBJECT
  public:
-  explicit TForm2(QWidget* parent = nullptr);
+  // Creates the window hidden, laid out for `logicalDpi` (0: the primary
+  // screen's logical dots per inch). It never keeps the program running and
+  // never ends it: closing it only hides it.
+  explicit TForm2(QWidget* parent = nullptr, int logicalDpi = 0);
 
   QFrame* Panel1 = nullptr;
   QPlainTextEdit* Memo1 = nullptr;
@@ -18,4 +22,18 @@ class TForm2 : public QWidget {
 
   // Hides the window; it lives on, keeping its focus and selection.
   void BitBtn1Click();
+
+  // The About text, one entry per line of Memo1, blanks included.
+  static QStringList AboutLines();
+
+  // A length of the 96-dpi design at `logicalDpi`: the design font's text
+  // height (13 px at 96 dpi) becomes round(13 * dpi / 96) and every length
+  // scales by that height over 13, rounded to the nearest pixel. Exactly
+  // the identity at 96 dpi; 16/13 at 120 dpi.
+  static int Scaled(int designPixels, int logicalDpi);
+
+ protected:
+  // Every way of closing (OK, the title bar, the system menu, Alt+F4) ends
+  // here and only hides the window.
+  void closeEvent(QCloseEvent* event) override;
 };

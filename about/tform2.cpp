@@ -1,0 +1,127 @@
+#include "tform2.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+
+#include <cmath>
+
+namespace {
+
+constexpr int kDesignDpi = 96;
+constexpr int kDesignTextHeight = 13;
+
+// Windows' default colour of an active window border. Qt's palette has no
+// such role, so the memo uses the system default outright.
+const QColor kActiveBorder(180, 180, 180);
+
+int ScreenDpi() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? qRound(screen->logicalDotsPerInchY()) : kDesignDpi;
+}
+
+// A font of the design by family and character height in design pixels.
+QFont DesignFont(const QString& family, int designPixels, int dpi) {
+  QFont font(family);
+  font.setPixelSize(TForm2::Scaled(designPixels, dpi));
+  font.setStyleHint(QFont::SansSerif);  // an absent family falls back to sans
+  return font;
+}
+
+}  // namespace
+
+int TForm2::Scaled(int designPixels, int logicalDpi) {
+  if (logicalDpi <= 0 || logicalDpi == kDesignDpi) return designPixels;
+  const int textHeight = static_cast<int>(
+      std::lround(double(kDesignTextHeight) * logicalDpi / kDesignDpi));
+  return static_cast<int>(std::lround(double(designPixels) * textHeight / kDesignTextHeight));
+}
+
+QStringList TForm2::AboutLines() {
+  return {
+      QStringLiteral("Программа разработанна для "),
+      QStringLiteral("      нахождения инвалюты "),
+      QStringLiteral("т.е. решения уравнения типа:"),
+      QStringLiteral("       NV(X) =  tg(a)  - a   =Y"),
+      QString(),
+      QStringLiteral("   Разработано участниками"),
+      QStringLiteral("        проекта «Инволюта»"),
+      QString(),
+      QStringLiteral("     Версия программы 1.1 "),
+      QStringLiteral("       2 февраля 2004 года."),
+      QStringLiteral("Программа распространяется "),
+      QStringLiteral("               бесплатно."),
+  };
+}
+
+TForm2::TForm2(QWidget* parent, int logicalDpi)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+  const int dpi = logicalDpi > 0 ? logicalDpi : ScreenDpi();
+  auto s = [dpi](int px) { return Scaled(px, dpi); };
+
+  // An auxiliary window: it must neither keep the program alive when it is
+  // the last one shown nor end it when closed.
+  setAttribute(Qt::WA_QuitOnClose, false);
+  setWindowTitle(QStringLiteral("О программе"));
+  setFont(DesignFont(QStringLiteral("MS Sans Serif"), 11, dpi));
+  QPalette windowPalette = palette();
+  windowPalette.setColor(QPalette::Window, windowPalette.color(QPalette::Button));
+  setPalette(windowPalette);
+  setAutoFillBackground(true);
+  setFixedSize(s(218), s(263));
+  // The designed place on the screen, the outer frame's corner; not scaled.
+  move(338, 291);
+
+  Panel1 = new QFrame(this);
+  Panel1->setObjectName(QStringLiteral("Panel1"));
+  Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  Panel1->setGeometry(0, 0, s(218), s(263));
+
+  Memo1 = new QPlainTextEdit(Panel1);
+  Memo1->setObjectName(QStringLiteral("Memo1"));
+  Memo1->setAccessibleName(QStringLiteral("О программе"));
+  Memo1->setGeometry(s(1), s(1), s(217), s(216));
+  Memo1->setFont(DesignFont(QStringLiteral("Arial"), 13, dpi));
+  Memo1->setPlainText(AboutLines().join(QLatin1Char('\n')));
+  Memo1->setReadOnly(true);
+  // Read-only, yet the keyboard can move, select and copy as the mouse can.
+  Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // Tab leaves the memo for the button instead of being typed, even if the
+  // memo were ever made editable.
+  Memo1->setTabChangesFocus(true);
+  QPalette memoPalette = Memo1->palette();
+  memoPalette.setColor(QPalette::Base, kActiveBorder);
+  Memo1->setPalette(memoPalette);
+
+  BitBtn1 = new QPushButton(QStringLiteral("OK"), Panel1);
+  BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+  BitBtn1->setGeometry(s(72), s(232), s(75), s(25));
+  BitBtn1->setFont(DesignFont(QStringLiteral("MS Sans Serif"), 11, dpi));
+  QIcon check;
+  check.addFile(QStringLiteral(":/about/check-16.png"));
+  check.addFile(QStringLiteral(":/about/check-32.png"));
+  BitBtn1->setIcon(check);
+  BitBtn1->setIconSize(QSize(s(16), s(16)));
+  // The default button: Enter presses it while it has the focus. Outside a
+  // dialog there is no cancel button, so Esc does nothing.
+  BitBtn1->setDefault(true);
+  connect(BitBtn1, &QPushButton::clicked, this, &TForm2::BitBtn1Click);
+
+  setTabOrder(Memo1, BitBtn1);
+  // Remembered as the window's focus child: the first showing starts here.
+  Memo1->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm2::BitBtn1Click() { close(); }
+
+void TForm2::closeEvent(QCloseEvent* event) {
+  event->accept();  // accepted: Qt hides the window; WA_DeleteOnClose is off
+}
