@@ -1,0 +1,230 @@
+// FormatNumber on arbitrary 80-bit patterns and arbitrary separators.
+// Input: 10 bytes of the extended value as it lies in memory (significand,
+// then sign and exponent), 4 bytes of D and 4 of T (little-endian char32_t);
+// a shorter input is padded with zeros. So every pattern comes up: zeros,
+// denormals, pseudo-denormals, unnormals, infinities, NaNs, pseudo-NaNs.
+//
+// For any pattern and any separators: no crash and no undefined behaviour.
+// For valid separators (0 or a Unicode scalar value) the text is valid UTF-8
+// and equals the text with "." and "," with those two replaced by D and T
+// (or left out for 0): the separators stand exactly where the rule puts "."
+// and ",". For finite values that "." / "," text obeys the display rule:
+// its shape (fixed form with exactly two decimals and groups of three, or
+// exponent form with at least two exponent digits and no "+"), at most six
+// significant digits, the exponent form exactly from 1E06 up, no sign on a
+// zero text, and a value within half a unit of the last kept digit of v
+// (plus the slack of the first rounding to 18 digits), checked in MPFR.
+// Not finite: "INF", "-INF", "NAN".
+#include <mpfr.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+#include "check.h"
+#include "fp_setting.h"
+#include "number_text.h"
+
+namespace {
+
+using computation::Extended;
+using computation::FormatNumber;
+using computation::Separators;
+
+bool Valid(char32_t c) { return c <= 0x10FFFF && !(c >= 0xD800 && c <= 0xDFFF); }
+
+std::string Utf8(char32_t c) {
+  std::string s;
+  if (c == 0) return s;
+  if (c < 0x80) {
+    s += static_cast<char>(c);
+  } else if (c < 0x800) {
+    s += static_cast<char>(0xC0 | (c >> 6));
+    s += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    s += static_cast<char>(0xE0 | (c >> 12));
+    s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    s += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    s += static_cast<char>(0xF0 | (c >> 18));
+    s += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    s += static_cast<char>(0x80 | (c & 0x3F));
+  }
+  return s;
+}
+
+bool ValidUtf8(const std::string& s) {
+  for (std::size_t i = 0; i < s.size();) {
+    const unsigned char c = s[i];
+    int n = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
+    if (n < 0 || i + n >= s.size()) return false;
+    char32_t cp = n == 0 ? c : c & (0x3F >> n);
+    for (int k = 1; k <= n; ++k) {
+      const unsigned char d = s[i + k];
+      if ((d >> 6) != 2) return false;
+      cp = (cp << 6) | (d & 0x3F);
+    }
+    static constexpr char32_t kMin[] = {0, 0x80, 0x800, 0x10000};
+    if (cp < kMin[n] || !Valid(cp)) return false;
+    i += n + 1;
+  }
+  return true;
+}
+
+bool Digit(char c) { return c >= '0' && c <= '9'; }
+
+struct Shape {
+  bool ok = false;
+  bool negative = false;
+  bool exponent_form = false;
+  int significant = 0;  // digits without leading and trailing zeros
+  std::string plain;    // for MPFR: no grouping, "e" for the exponent
+  std::string why;
+};
+
+// Parses a text written with D "." and T ",".
+Shape Parse(const std::string& t) {
+  Shape s;
+  std::size_t i = 0;
+  if (i < t.size() && t[i] == '-') {
+    s.negative = true;
+    s.plain += '-';
+    ++i;
+  }
+  const std::size_t e = t.find('E');
+  std::string digits;
+  if (e != std::string::npos) {
+    s.exponent_form = true;
+    // d[.ddd]E dd: the first digit not 0, no trailing zero after the point.
+    if (!(i < e && Digit(t[i]) && t[i] != '0')) return s.why = "first digit", s;
+    digits += t[i];
+    s.plain += t[i++];
+    if (i < e) {
+      if (t[i] != '.' || i + 1 == e) return s.why = "point", s;
+      s.plain += t[i++];
+      for (; i < e; ++i) {
+        if (!Digit(t[i])) return s.why = "mantissa digit", s;
+        digits += t[i];
+        s.plain += t[i];
+      }
+      if (digits.back() == '0') return s.why = "trailing zero", s;
+    }
+    const std::string x = t.substr(e + 1);
+    if (x.size() < 2) return s.why = "two exponent digits", s;
+    for (char c : x)
+      if (!Digit(c)) return s.why = "exponent digit", s;
+    if (x.size() > 2 && x[0] == '0') return s.why = "exponent padded beyond two digits", s;
+    if (std::stol(x) < 6) return s.why = "exponent form below 1E06", s;
+    s.plain += "e" + x;
+  } else {
+    // integer part: "0", or 1-3 digits (not starting with 0), then ",ddd"...
+    const std::size_t point = t.find('.');
+    if (point == std::string::npos || point + 3 != t.size()) return s.why = "two decimals", s;
+    const std::string whole = t.substr(i, point - i);
+    if (whole.empty()) return s.why = "integer part", s;
+    if (whole != "0") {
+      if (whole[0] == '0' || whole[0] == ',') return s.why = "leading zero", s;
+      std::size_t group = whole.find(',');
+      const std::size_t first = group == std::string::npos ? whole.size() : group;
+      if (first > 3) return s.why = "first group", s;
+      for (std::size_t k = 0; k < whole.size(); ++k) {
+        const bool comma = k >= first && (k - first) % 4 == 0;
+        if (comma ? whole[k] != ',' : !Digit(whole[k])) return s.why = "grouping", s;
+      }
+      if ((whole.size() - first) % 4 != 0) return s.why = "last group", s;
+    }
+    for (char c : whole)
+      if (c != ',') digits += c;
+    if (!Digit(t[point + 1]) || !Digit(t[point + 2])) return s.why = "decimals", s;
+    s.plain += digits + t.substr(point);
+    digits += t.substr(point + 1);
+  }
+  const std::size_t a = digits.find_first_not_of('0');
+  if (a != std::string::npos) s.significant = static_cast<int>(digits.find_last_not_of('0') - a + 1);
+  s.ok = true;
+  return s;
+}
+
+struct Mp {
+  Mp() { mpfr_init2(v, 256); }
+  ~Mp() { mpfr_clear(v); }
+  mpfr_t v;
+};
+
+void CheckFinite(Extended v, const std::string& text, const std::string& where) {
+  const Shape s = Parse(text);
+  FUZZ_CHECK(s.ok, "shape (" + s.why + "): " + where);
+  FUZZ_CHECK(s.significant <= 6, "at most six significant digits: " + where);
+
+  Mp back, value, diff, unit, bound;
+  FUZZ_CHECK(mpfr_set_str(back.v, s.plain.c_str(), 10, MPFR_RNDN) == 0, "read back " + s.plain + ": " + where);
+  mpfr_abs(back.v, back.v, MPFR_RNDN);
+  if (mpfr_zero_p(back.v)) FUZZ_CHECK(text == "0.00", "zero is written without a sign: " + where);
+  else FUZZ_CHECK(s.negative == std::signbit(v), "sign: " + where);
+  FUZZ_CHECK(s.exponent_form == (mpfr_cmp_ui(back.v, 1000000) >= 0), "exponent form exactly from 1E06: " + where);
+
+  // The last kept digit: 0.01 up to 10^4, then the sixth significant digit.
+  long E = -100000;  // v == 0 or tiny: the unit 0.01 applies
+  mpfr_set_ld(value.v, std::fabs(v), MPFR_RNDN);
+  if (!mpfr_zero_p(value.v)) {
+    mpfr_log10(unit.v, value.v, MPFR_RNDN);
+    mpfr_floor(unit.v, unit.v);
+    E = mpfr_get_si(unit.v, MPFR_RNDN) + 1;
+  }
+  mpfr_set_ui(unit.v, 10, MPFR_RNDN);
+  mpfr_pow_si(unit.v, unit.v, std::max(-2L, E - 6), MPFR_RNDN);
+  mpfr_sub(diff.v, back.v, value.v, MPFR_RNDN);
+  mpfr_abs(diff.v, diff.v, MPFR_RNDN);
+  mpfr_mul_d(bound.v, unit.v, 0.5, MPFR_RNDU);
+  mpfr_t slack;
+  mpfr_init2(slack, 256);
+  mpfr_mul_d(slack, value.v, 2e-17, MPFR_RNDU);
+  mpfr_add(bound.v, bound.v, slack, MPFR_RNDU);
+  mpfr_clear(slack);
+  FUZZ_CHECK(mpfr_cmp(diff.v, bound.v) <= 0, "within half a unit of the last kept digit: " + where);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  computation::ApplyFloatingPointSetting();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  std::uint8_t in[18] = {};
+  std::memcpy(in, data, std::min(size, sizeof in));
+  Extended v = 0;  // the six padding bytes stay zero
+  std::memcpy(&v, in, 10);
+  char32_t d, t;
+  std::memcpy(&d, in + 10, 4);
+  std::memcpy(&t, in + 14, 4);
+
+  const std::string reference = FormatNumber(v, Separators{U'.', U','});
+  const std::string text = FormatNumber(v, Separators{d, t});
+  const std::string where = fuzz::Bits(v) + " -> " + fuzz::Quote(reference);
+  if (!Valid(d) || !Valid(t)) return 0;  // outside the contract: only no crash
+
+  FUZZ_CHECK(ValidUtf8(text), "UTF-8: " + fuzz::Quote(text) + " for " + where);
+  std::string expected;
+  for (char c : reference) expected += c == '.' ? Utf8(d) : c == ',' ? Utf8(t) : std::string(1, c);
+  FUZZ_CHECK(text == expected, "separators in place: " + fuzz::Quote(text) + " for " + where);
+
+  const unsigned exponent = (in[8] | (unsigned(in[9]) << 8)) & 0x7FFF;
+  std::uint64_t significand;
+  std::memcpy(&significand, in, 8);
+  const bool integer_bit = significand >> 63;
+  if (exponent == 0x7FFF) {
+    if (!integer_bit) return 0;  // pseudo-infinity, pseudo-NaN: any text
+    const bool infinite = (significand << 1) == 0;
+    const bool negative = in[9] & 0x80;
+    FUZZ_CHECK(reference == (infinite ? (negative ? "-INF" : "INF") : "NAN"), "not finite: " + where);
+    return 0;
+  }
+  if (exponent != 0 && !integer_bit) return 0;  // unnormal: any text
+  CheckFinite(v, reference, where);
+  return 0;
+}

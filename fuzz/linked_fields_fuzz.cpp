@@ -1,0 +1,158 @@
+// The linked fields over the fake fields of their tests, on arbitrary
+// sequences of edits to either field and changes of the separators. After
+// every edit: it has ended (no endless cascade: the fuzzer's stack and
+// timeout would catch one); the edited field keeps exactly the typed text; it
+// is red exactly when its text is rejected, by a statement of acceptance of
+// this file's own; after an acceptance the other field holds the display
+// text of the converted value, black, written by exactly one set; after a
+// rejection or an overflow the other field is untouched; and only ReadNumber's
+// overflow leaves the handler.
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "check.h"
+#include "fake_field.h"
+#include "fp_setting.h"
+#include "involute.h"
+#include "linked_fields.h"
+#include "number_text.h"
+
+namespace {
+
+using computation::Extended;
+using computation::Separators;
+using main_window::LinkedFields;
+using main_window::TextColor;
+using main_window::testing::FakeField;
+using main_window::testing::SetLog;
+
+// The texts a user most likely types, weighted towards digits.
+constexpr char kKeys[] = "0123456789012345678901234567890123456789..eE+- ,";
+
+struct Verdict {
+  bool overflow = false;
+  bool accepted = false;
+  std::string other;  // the other field's text after an acceptance
+};
+
+// Acceptance stated independently of the handlers: a number by ReadNumber,
+// in the field's range (an angle from 0 up to but not including the pole at
+// 90 with a finite involute; an involute value from 0 to 4), and then the
+// other field shows the converted value in the display rule.
+Verdict Expect(bool angle, const std::string& text, Separators separators) {
+  Verdict v;
+  computation::ReadResult r;
+  try {
+    r = computation::ReadNumber(text);
+  } catch (const computation::FloatingPointOverflow&) {
+    v.overflow = true;
+    return v;
+  }
+  if (!r.ok) return v;
+  if (angle) {
+    if (!(r.value >= 0 && r.value < 90)) return v;
+    const Extended X = computation::Involute(r.value * computation::kRadiansPerDegree);
+    if (!std::isfinite(X)) return v;
+    v.other = computation::FormatNumber(X, separators);
+  } else {
+    if (!(r.value >= 0 && r.value <= 4)) return v;
+    v.other = computation::FormatNumber(computation::FindAlfa(static_cast<double>(r.value), 1e-6), separators);
+  }
+  v.accepted = true;
+  return v;
+}
+
+std::string Color(std::optional<TextColor> c) {
+  return !c ? "default" : *c == TextColor::Red ? "red" : "black";
+}
+
+// A valid Unicode scalar value or 0, picked so that the usual separators
+// come up often.
+char32_t Separator(FuzzedDataProvider& in) {
+  static constexpr char32_t kUsual[] = {U'.', U',', 0, U'\u00A0', U'\u202F', U' ', U'\'', U'e', U'5'};
+  if (in.ConsumeBool()) return kUsual[in.ConsumeIntegralInRange<std::size_t>(0, std::size(kUsual) - 1)];
+  char32_t c = in.ConsumeIntegralInRange<char32_t>(0, 0x10FFFF);
+  return (c >= 0xD800 && c <= 0xDFFF) ? U'?' : c;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  computation::ApplyFloatingPointSetting();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  FuzzedDataProvider in(data, size);
+  SetLog log;
+  FakeField alfa("Alfa", "", log), inv("inv", "", log);
+  Separators separators{U'.', U','};
+  LinkedFields fields(alfa, inv, separators);
+  FUZZ_CHECK(log.empty() && !alfa.color() && !inv.color(), "the constructor computes nothing");
+
+  std::string history;
+  for (int step = 0; step < 200 && in.remaining_bytes() > 0; ++step) {
+    const int op = in.ConsumeIntegralInRange<int>(0, 9);
+    if (op == 9) {
+      separators = {Separator(in), Separator(in)};
+      fields.setSeparators(separators);
+      FUZZ_CHECK(fields.separators() == separators, "separators kept");
+      history += " [separators]";
+      continue;
+    }
+    const bool angle = op % 2 == 0;
+    FakeField& edited = angle ? alfa : inv;
+    FakeField& other = angle ? inv : alfa;
+    std::string text = edited.text();
+    switch (op / 2) {
+      case 0:  // a key at the end
+        text += kKeys[in.ConsumeIntegralInRange<std::size_t>(0, sizeof kKeys - 2)];
+        break;
+      case 1: {  // a key anywhere
+        const std::size_t at = in.ConsumeIntegralInRange<std::size_t>(0, text.size());
+        text.insert(at, 1, kKeys[in.ConsumeIntegralInRange<std::size_t>(0, sizeof kKeys - 2)]);
+        break;
+      }
+      case 2:  // Backspace or Delete
+        if (!text.empty()) text.erase(in.ConsumeIntegralInRange<std::size_t>(0, text.size() - 1), 1);
+        break;
+      default:  // a paste over everything: any bytes
+        text = in.ConsumeRandomLengthString(64);
+        break;
+    }
+    history += std::string(" ") + edited.name() + "<-" + fuzz::Quote(text);
+
+    const std::string other_before = other.text();
+    const auto other_color = other.color();
+    const std::size_t sets = log.size();
+    const Verdict expect = Expect(angle, text, separators);
+
+    bool overflow = false;
+    try {
+      edited.userEdit(text);
+    } catch (const computation::FloatingPointOverflow&) {
+      overflow = true;
+    }
+    const std::string state = history + "\n  now Alfa " + fuzz::Quote(alfa.text()) + " " + Color(alfa.color()) +
+                              ", inv " + fuzz::Quote(inv.text()) + " " + Color(inv.color());
+
+    FUZZ_CHECK(edited.text() == text, "the typed text stays: " + state);
+    FUZZ_CHECK(overflow == expect.overflow, "overflow exactly from ReadNumber: " + state);
+    if (expect.accepted) {
+      FUZZ_CHECK(edited.color() == TextColor::Black, "accepted is black: " + state);
+      FUZZ_CHECK(other.text() == expect.other, "converted value shown, expected " + fuzz::Quote(expect.other) + ": " + state);
+      FUZZ_CHECK(other.color() == TextColor::Black, "written field black: " + state);
+      FUZZ_CHECK(log.size() == sets + 1 && log.back().first == other.name(), "exactly one set: " + state);
+    } else {
+      const TextColor want = overflow ? TextColor::Black : TextColor::Red;
+      FUZZ_CHECK(edited.color() == want, "rejected is red, overflow black: " + state);
+      FUZZ_CHECK(other.text() == other_before && other.color() == other_color, "other field untouched: " + state);
+      FUZZ_CHECK(log.size() == sets, "nothing set: " + state);
+    }
+  }
+  return 0;
+}
