@@ -1,0 +1,337 @@
+// Involute and FindAlfa against an independent MPFR reference.
+#include "involute.h"
+
+#include <gtest/gtest.h>
+#include <mpfr.h>
+
+#include <cfenv>
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "involute_detail.h"
+
+namespace computation {
+namespace {
+
+constexpr double kEps = 1e-6;  // what the window passes
+constexpr int kBadFlags = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
+
+// An MPFR number that frees itself.
+class Mp {
+ public:
+  explicit Mp(mpfr_prec_t bits) { mpfr_init2(v_, bits); }
+  ~Mp() { mpfr_clear(v_); }
+  Mp(const Mp&) = delete;
+  Mp& operator=(const Mp&) = delete;
+  mpfr_ptr operator*() { return v_; }
+
+ private:
+  mpfr_t v_;
+};
+
+// tan(x) - x for an extended x, exact to far beyond extended precision.
+long double ReferenceInvolute(long double x) {
+  Mp a(256), t(256);
+  mpfr_set_ld(*a, x, MPFR_RNDN);
+  mpfr_tan(*t, *a, MPFR_RNDN);
+  mpfr_sub(*t, *t, *a, MPFR_RNDN);
+  return mpfr_get_ld(*t, MPFR_RNDN);
+}
+
+// |degrees / r - 1|, with r the root of tan(a) - a = X, 0 < X <= 4, in
+// degrees. The root comes from Newton's method started above it, at
+// min(cbrt(3 X), 1.5): tan(a) - a is increasing and convex there, so the
+// iterates fall monotonically onto the root. The precision grows as the root
+// shrinks, because tan(a) - a ~ a^3 / 3 cancels twice the root's binary
+// exponent in bits.
+double RelativeErrorOfAngle(double X, double degrees) {
+  const int exponent = std::ilogb(std::cbrt(3 * X));
+  const mpfr_prec_t bits = 128 + 2 * (exponent < 0 ? -exponent : 0);
+  Mp x(bits), a(bits), t(bits), f(bits), step(bits), r(bits);
+  mpfr_set_d(*x, X, MPFR_RNDN);
+  mpfr_mul_ui(*a, *x, 3, MPFR_RNDN);
+  mpfr_cbrt(*a, *a, MPFR_RNDN);
+  if (mpfr_cmp_d(*a, 1.5) > 0) mpfr_set_d(*a, 1.5, MPFR_RNDN);
+  for (int i = 0;; ++i) {
+    if (i == 200) {
+      ADD_FAILURE() << "reference did not converge for X = " << X;
+      return 1;
+    }
+    mpfr_tan(*t, *a, MPFR_RNDN);
+    mpfr_sub(*f, *t, *a, MPFR_RNDN);
+    mpfr_sub(*f, *f, *x, MPFR_RNDN);
+    mpfr_sqr(*t, *t, MPFR_RNDN);
+    mpfr_div(*step, *f, *t, MPFR_RNDN);
+    mpfr_sub(*a, *a, *step, MPFR_RNDN);
+    mpfr_mul_2si(*t, *a, -110, MPFR_RNDN);
+    if (mpfr_cmpabs(*step, *t) <= 0) break;
+  }
+  mpfr_const_pi(*r, MPFR_RNDN);
+  mpfr_mul_ui(*a, *a, 180, MPFR_RNDN);
+  mpfr_div(*a, *a, *r, MPFR_RNDN);  // the root in degrees
+  mpfr_set_d(*r, degrees, MPFR_RNDN);
+  mpfr_div(*r, *r, *a, MPFR_RNDN);
+  mpfr_sub_ui(*r, *r, 1, MPFR_RNDN);
+  return std::fabs(mpfr_get_d(*r, MPFR_RNDN));
+}
+
+// Half a unit of the twelfth significant digit of g: how far a value may be
+// from g when g shows it to 12 digits.
+double HalfUnitOf12thDigit(double g) {
+  return 0.5 * std::pow(10.0, std::floor(std::log10(std::fabs(g))) - 11);
+}
+
+// The two decimals the window shows ("." as decimal separator, no grouping
+// needed below 1000).
+std::string TwoDecimals(double v) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.2f", v);
+  return text;
+}
+
+TEST(RadiansPerDegree, IsTheExtendedNearestToPiOver180) {
+  unsigned char bytes[sizeof(Extended)] = {};
+  std::memcpy(bytes, &kRadiansPerDegree, 10);
+  std::uint64_t significand = 0;
+  std::uint16_t exponent = 0;
+  std::memcpy(&significand, bytes, 8);
+  std::memcpy(&exponent, bytes + 8, 2);
+  EXPECT_EQ(significand, 0x8EFA351294E9C8AEull);
+  EXPECT_EQ(exponent, 0x3FF9);
+
+  Mp r(256);
+  mpfr_const_pi(*r, MPFR_RNDN);
+  mpfr_div_ui(*r, *r, 180, MPFR_RNDN);
+  EXPECT_EQ(mpfr_get_ld(*r, MPFR_RNDN), kRadiansPerDegree);
+}
+
+struct ForwardRow {
+  Extended degrees;  // as the angle field reads its text: in extended
+  double shown;  // the value to 12 significant digits, 0 meaning exactly 0
+  const char* text;
+};
+
+class InvoluteTable : public testing::TestWithParam<ForwardRow> {};
+
+// Within two units in the last place of tan(x) of the exact tan(x) - x
+// (tanl's own error, plus the rounding of the difference), and equal to the
+// table's digits.
+TEST_P(InvoluteTable, MatchesReferenceAndDigits) {
+  const ForwardRow& row = GetParam();
+  const Extended x = row.degrees * kRadiansPerDegree;
+  const Extended v = Involute(x);
+  const Extended ulp_of_tan =
+      std::nextafter(tanl(x), std::numeric_limits<Extended>::infinity()) - tanl(x);
+  EXPECT_LE(std::fabs(v - ReferenceInvolute(x)), 2 * ulp_of_tan) << row.degrees;
+  if (row.shown == 0) {
+    EXPECT_EQ(v, 0);
+  } else {
+    EXPECT_NEAR(static_cast<double>(v), row.shown, HalfUnitOf12thDigit(row.shown));
+  }
+  EXPECT_EQ(TwoDecimals(static_cast<double>(v)), row.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Angles, InvoluteTable,
+                         testing::Values(ForwardRow{0L, 0, "0.00"},
+                                         ForwardRow{1L, 1.77240827429e-6, "0.00"},
+                                         ForwardRow{20L, 0.0149043838673, "0.01"},
+                                         ForwardRow{45L, 0.214601836603, "0.21"},
+                                         ForwardRow{60L, 0.684853256372, "0.68"},
+                                         ForwardRow{80L, 4.27501841802, "4.28"},
+                                         ForwardRow{89L, 55.7366185965, "55.74"},
+                                         ForwardRow{89.99L, 5728.00727134, "5728.01"}));
+
+TEST(Involute, MinusZeroGivesPlusZero) {
+  const Extended v = Involute(-0.0L);
+  EXPECT_EQ(v, 0);
+  EXPECT_FALSE(std::signbit(v));
+}
+
+// 90 degrees lies just past pi/2: the tangent is a huge negative number,
+// finite, and raises nothing; its exact value is the C library's.
+TEST(Involute, NinetyDegreesIsFiniteHugeNegativeWithoutFlags) {
+  std::feclearexcept(FE_ALL_EXCEPT);
+  const Extended v = Involute(90 * kRadiansPerDegree);
+  EXPECT_EQ(std::fetestexcept(kBadFlags), 0);
+  EXPECT_TRUE(std::isfinite(v));
+  EXPECT_LT(v, -1e19L);
+}
+
+struct InverseRow {
+  double X;
+  double degrees;  // to 12 significant digits, 0 meaning exactly +0
+  const char* text;
+};
+
+class FindAlfaTable : public testing::TestWithParam<InverseRow> {};
+
+// The true roots to 12 digits. From X = 0.001 up they are the angles the
+// window has always shown, to 12 digits or within 1e-10 degrees, so the
+// texts stay; below, the old solver stopped early (at X = 0 it gave 0.458
+// degrees) and the texts change.
+TEST_P(FindAlfaTable, GivesTheRoot) {
+  const InverseRow& row = GetParam();
+  const double a = FindAlfa(row.X, kEps);
+  if (row.degrees == 0) {
+    EXPECT_EQ(a, 0);
+    EXPECT_FALSE(std::signbit(a));
+  } else {
+    EXPECT_NEAR(a, row.degrees, HalfUnitOf12thDigit(row.degrees)) << row.X;
+    EXPECT_LE(RelativeErrorOfAngle(row.X, a), 1e-15) << row.X;
+  }
+  EXPECT_EQ(TwoDecimals(a), row.text) << row.X;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Involutes, FindAlfaTable,
+    testing::Values(InverseRow{0.0, 0, "0.00"},     // was 0.457979160804, "0.46"
+                    InverseRow{-0.0, 0, "0.00"},    // the same, and +0 rather than -0
+                    InverseRow{1e-300, 8.26348133832e-99, "0.00"},  // was 0.457979160804, "0.46"
+                    InverseRow{0.00001, 1.78008393090, "1.78"},     // was 1.78029627526
+                    InverseRow{0.001, 8.24062422453, "8.24"},
+                    InverseRow{0.01, 17.5767722242, "17.58"},
+                    InverseRow{0.05, 29.3377203030, "29.34"},
+                    InverseRow{0.1, 36.1914218729, "36.19"},  // was 36.1914218730, 5e-11 off
+                    InverseRow{0.5, 55.8643701267, "55.86"},
+                    InverseRow{1, 64.8741619370, "64.87"},
+                    InverseRow{2, 73.0173209715, "73.02"},
+                    InverseRow{3, 77.0378381138, "77.04"},
+                    InverseRow{4, 79.4842693336, "79.48"}));
+
+// The X the sweeps run over: log-spaced from the smallest subnormal to 0.01,
+// linear from 0.01 to 4, and the places where the solver changes method
+// (the ends of the start value's pieces, the end of the tangent series, the
+// ends of the domain), each with its neighbours.
+const std::vector<double>& SweepX() {
+  static const std::vector<double> xs = [] {
+    std::vector<double> v;
+    const double lo = std::log(std::numeric_limits<double>::denorm_min());
+    const double hi = std::log(0.01);
+    constexpr int kLogSteps = 10000;  // 30 per decade
+    for (int i = 0; i <= kLogSteps; ++i) v.push_back(std::exp(lo + (hi - lo) * i / kLogSteps));
+    v.front() = std::numeric_limits<double>::denorm_min();
+    constexpr int kLinearSteps = 10000;
+    for (int i = 1; i <= kLinearSteps; ++i) v.push_back(0.01 + (4 - 0.01) * i / kLinearSteps);
+    v.back() = 4;
+    const double tan01 = static_cast<double>(tanl(0.1L) - 0.1L);
+    for (double edge : {DBL_MIN, 0.6 * 0.6 * 0.6 / 3, 1.2 * 1.2 * 1.2 / 3, 1.8 * 1.8 * 1.8 / 3,
+                        tan01, 4.0}) {
+      double below = edge, above = edge;
+      for (int i = 0; i < 3; ++i) {
+        below = std::nextafter(below, 0.0);
+        above = std::nextafter(above, 5.0);
+        v.push_back(below);
+        if (above <= 4) v.push_back(above);
+      }
+      v.push_back(edge);
+    }
+    return v;
+  }();
+  return xs;
+}
+
+TEST(FindAlfaSweep, WithinRelative1e15OfTheRoot) {
+  double worst = 0, worst_x = 0;
+  int failures = 0;
+  for (double X : SweepX()) {
+    const double err = RelativeErrorOfAngle(X, FindAlfa(X, kEps));
+    if (err > worst) worst = err, worst_x = X;
+    if (err > 1e-15 && ++failures <= 10) ADD_FAILURE() << "X = " << X << ": " << err;
+  }
+  RecordProperty("worst_relative_error", std::to_string(worst));
+  std::printf("worst relative error %.3g at X = %.17g over %zu X\n", worst, worst_x,
+              SweepX().size());
+}
+
+// The start value alone is what lets one correction suffice at Eps = 1e-6.
+TEST(StartAngle, Within1e8OfTheRoot) {
+  int failures = 0;
+  for (double X : SweepX()) {
+    const double degrees = static_cast<double>(detail::StartAngle(X) / kRadiansPerDegree);
+    const double err = RelativeErrorOfAngle(X, degrees);
+    if (err > 1e-8 && ++failures <= 10) ADD_FAILURE() << "X = " << X << ": " << err;
+  }
+}
+
+struct EpsRow {
+  double eps;
+  int fewest, most;  // passes made, for every X in (0, 4]
+};
+
+class FindAlfaPasses : public testing::TestWithParam<EpsRow> {};
+
+// The pass count is bounded whatever Eps, and Eps changes nothing but the
+// count: every result is the caller's own to within one unit in the last
+// place.
+TEST_P(FindAlfaPasses, StayWithinBoundAndKeepTheResult) {
+  const EpsRow& row = GetParam();
+  int failures = 0;
+  for (double X : SweepX()) {
+    int passes = -1;
+    const double a = detail::FindAlfaCounted(X, row.eps, &passes);
+    const double caller = FindAlfa(X, kEps);
+    const bool ok = passes >= row.fewest && passes <= row.most &&
+                    std::fabs(a - caller) <= std::nextafter(caller, 90.0) - caller;
+    if (!ok && ++failures <= 10)
+      ADD_FAILURE() << "X = " << X << ": " << passes << " passes, " << a << " vs " << caller;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Eps, FindAlfaPasses,
+    testing::Values(EpsRow{1e-6, 1, 1},  // the caller's: the start value is within 1e-8
+                    EpsRow{0.5, 1, 1}, EpsRow{HUGE_VAL, 1, 1},  // at least one correction
+                    EpsRow{1e-12, 1, 2},                        // one more at most
+                    EpsRow{0, 2, detail::kMaxPasses},  // only a zero correction satisfies it
+                    EpsRow{-1, detail::kMaxPasses, detail::kMaxPasses},
+                    EpsRow{std::numeric_limits<double>::quiet_NaN(), detail::kMaxPasses,
+                           detail::kMaxPasses}));
+
+TEST(FindAlfaPasses, NoneForZero) {
+  for (double X : {0.0, -0.0}) {
+    int passes = -1;
+    EXPECT_EQ(detail::FindAlfaCounted(X, kEps, &passes), 0);
+    EXPECT_EQ(passes, 0);
+  }
+}
+
+TEST(FindAlfaSweep, RaisesNoInvalidDivisionByZeroOrOverflow) {
+  int failures = 0;
+  for (double eps : {kEps, 0.0}) {
+    for (double X : SweepX()) {
+      std::feclearexcept(FE_ALL_EXCEPT);
+      FindAlfa(X, eps);
+      const int flags = std::fetestexcept(kBadFlags);
+      if (flags != 0 && ++failures <= 10)
+        ADD_FAILURE() << "X = " << X << ", Eps = " << eps << ": flags " << flags;
+    }
+  }
+}
+
+class FindAlfaOutside : public testing::TestWithParam<double> {};
+
+// No angle: a quiet NaN, at once, raising nothing.
+TEST_P(FindAlfaOutside, ReturnsNaNAtOnce) {
+  int passes = -1;
+  std::feclearexcept(FE_ALL_EXCEPT);
+  const double a = detail::FindAlfaCounted(GetParam(), kEps, &passes);
+  EXPECT_EQ(std::fetestexcept(kBadFlags), 0);
+  EXPECT_TRUE(std::isnan(a));
+  EXPECT_EQ(passes, 0);
+  EXPECT_TRUE(std::isnan(FindAlfa(GetParam(), kEps)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    X, FindAlfaOutside,
+    testing::Values(-std::numeric_limits<double>::denorm_min(),  // the first below 0
+                    -1.0, std::nextafter(4.0, 5.0),              // the first above 4
+                    1e300, HUGE_VAL, -HUGE_VAL, std::numeric_limits<double>::quiet_NaN()));
+
+}  // namespace
+}  // namespace computation
