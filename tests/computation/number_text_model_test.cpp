@@ -1,0 +1,250 @@
+// The number text rules against an independent model of each, computed in
+// MPFR with the extended format's precision and exponent range: every
+// rounding of the rules is one MPFR operation, every power of ten is
+// computed here, correctly rounded, instead of taken from the program.
+#include <gtest/gtest.h>
+#include <mpfr.h>
+
+#include <algorithm>
+#include <cinttypes>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <iterator>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "fp_setting.h"
+#include "number_text.h"
+#include "number_text_bits.h"
+#include "number_text_powers.h"
+
+namespace computation {
+namespace {
+
+constexpr Extended kInf = std::numeric_limits<Extended>::infinity();
+using testing_bits::Bits;
+
+// The program's floating-point setting, and an MPFR exponent range equal to
+// the extended format's, denormals included (see Round below).
+class Environment : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    ApplyFloatingPointSetting();
+    mpfr_set_emin(-16444);  // 2^-16445, the smallest denormal, is 0.1b * 2^-16444
+    mpfr_set_emax(16384);
+  }
+};
+[[maybe_unused]] const auto* const kEnvironment =
+    ::testing::AddGlobalTestEnvironment(new Environment);
+
+// --- An independent model of both rules, in MPFR ---------------------------
+
+// A 64-bit MPFR number; with the environment's exponent range and Round after
+// each operation it rounds exactly as one extended operation does.
+struct Mp {
+  mpfr_t x;
+  Mp() {
+    mpfr_init2(x, 64);
+    mpfr_set_zero(x, 1);
+  }
+  ~Mp() { mpfr_clear(x); }
+  Mp(const Mp&) = delete;
+  Mp& operator=(const Mp&) = delete;
+};
+void Round(Mp& m, int inexact) { mpfr_subnormalize(m.x, inexact, MPFR_RNDN); }
+
+// Multiplies (s > 0) or divides m by 10^|s| as the rules say, each factor the
+// correctly rounded power of ten computed here, not taken from the table.
+void ModelScale(Mp& m, long s) {
+  const unsigned long a = static_cast<unsigned long>(s < 0 ? -s : s);
+  const unsigned long powers[] = {a % 32, 32 * ((a / 32) % 16), 512 * (a / 512)};
+  for (int i = 0; i < 3; ++i) {
+    if (i > 0 && powers[i] == 0) continue;
+    Mp factor;
+    mpfr_ui_pow_ui(factor.x, 10, powers[i], MPFR_RNDN);
+    Round(m, s > 0 ? mpfr_mul(m.x, m.x, factor.x, MPFR_RNDN)
+                   : mpfr_div(m.x, m.x, factor.x, MPFR_RNDN));
+  }
+}
+
+struct ModelReading {
+  bool overflow = false;
+  Extended value = 0;
+};
+
+// The reading rule's value for a text already split into its digits (those
+// before and after the point, in order), the count of digits after the point
+// and the exponent.
+ModelReading ModelRead(const std::string& digits, long frac_digits, long exponent, bool negative) {
+  Mp m;
+  for (char c : digits) {
+    Round(m, mpfr_mul_ui(m.x, m.x, 10, MPFR_RNDN));
+    if (mpfr_inf_p(m.x)) return {true, 0};
+    Round(m, mpfr_add_ui(m.x, m.x, static_cast<unsigned long>(c - '0'), MPFR_RNDN));
+  }
+  const long s = exponent - frac_digits;
+  Extended value;
+  if (s >= 5120) {
+    value = kInf;
+  } else if (s <= -5120) {
+    value = 0;
+  } else {
+    if (s != 0) ModelScale(m, s);
+    if (mpfr_inf_p(m.x)) return {true, 0};
+    value = mpfr_get_ld(m.x, MPFR_RNDN);  // exact: m is an extended value
+  }
+  return {false, negative ? -value : value};
+}
+
+// The display rule, step by step on decimal strings, with "." and ",".
+std::string ModelFormat(Extended v) {
+  const std::string zero = "0.00";
+  if (v == 0 || std::fpclassify(v) == FP_SUBNORMAL) return zero;
+  int e = static_cast<int>(std::floor(std::ilogb(v) * 19728.0 / 65536.0)) + 1;
+  Mp m;
+  mpfr_set_ld(m.x, std::fabs(v), MPFR_RNDN);
+  if (18 - e != 0) ModelScale(m, 18 - e);
+  mpfr_rint(m.x, m.x, MPFR_RNDN);
+  if (mpfr_cmp_d(m.x, 1e18) >= 0) {
+    Round(m, mpfr_div_ui(m.x, m.x, 10, MPFR_RNDN));
+    mpfr_rint(m.x, m.x, MPFR_RNDN);
+    ++e;
+  }
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%018" PRIuMAX, mpfr_get_uj(m.x, MPFR_RNDN));
+  const std::string digits18 = buf;
+  const int p = std::min(e + 2, 6);
+  if (p < 0) return zero;
+  std::string kept = digits18.substr(0, static_cast<size_t>(p));
+  if (digits18[static_cast<size_t>(p)] >= '5') {
+    int i = p - 1;
+    while (i >= 0 && kept[static_cast<size_t>(i)] == '9') kept[static_cast<size_t>(i--)] = '0';
+    if (i < 0) {
+      kept = "1";
+      ++e;
+    } else {
+      ++kept[static_cast<size_t>(i)];
+    }
+  }
+  while (!kept.empty() && kept.back() == '0') kept.pop_back();
+  if (kept.empty()) return zero;
+  std::string text = std::signbit(v) ? "-" : "";
+  if (e > 6) {
+    text += kept[0];
+    if (kept.size() > 1) text += "." + kept.substr(1);
+    std::snprintf(buf, sizeof buf, "E%02d", e - 1);
+    return text + buf;
+  }
+  std::string integer = "0";
+  size_t used = 0;
+  if (e > 0) {
+    used = static_cast<size_t>(e);
+    integer = (kept + std::string(used, '0')).substr(0, used);
+    for (int at = e - 3; at > 0; at -= 3) integer.insert(static_cast<size_t>(at), ",");
+  }
+  std::string decimals = e < 0 ? std::string(static_cast<size_t>(-e), '0') : "";
+  if (kept.size() > used) decimals += kept.substr(used);
+  decimals.resize(2, '0');
+  return text + integer + "." + decimals;
+}
+
+// --- The power-of-ten table ------------------------------------------------
+
+TEST(PowersOfTen, EveryEntryIsTheNearestExtended) {
+  using namespace number_text_powers;
+  auto check = [](Extended entry, unsigned long k) {
+    Mp exact;
+    mpfr_ui_pow_ui(exact.x, 10, k, MPFR_RNDN);
+    const Extended nearest = mpfr_get_ld(exact.x, MPFR_RNDN);
+    // On a mismatch this prints the value the table should hold.
+    EXPECT_EQ(Bits(entry), Bits(nearest)) << "10^" << k;
+  };
+  for (unsigned long k = 0; k < 32; ++k) check(kPow10Units[k], k);
+  for (unsigned long k = 0; k < 16; ++k) check(kPow10Tens[k], 32 * k);
+  for (unsigned long k = 0; k < 10; ++k) check(kPow10Hundreds[k], 512 * k);
+}
+
+// --- Reading: against the model ---------------------------------------------
+
+// Texts of random shape, with their parts kept for the model: digit runs
+// long enough to leave the exact 64-bit range, and scales around every place
+// where the arithmetic changes (0, 27, 32, 512, denormals, the largest value,
+// the 5120 limit).
+TEST(ReadNumberModel, MatchesBitForBitOnGeneratedTexts) {
+  std::mt19937_64 random(20240531);
+  auto uniform = [&](long lo, long hi) {
+    return std::uniform_int_distribution<long>(lo, hi)(random);
+  };
+  const long kScales[] = {0, 1, 27, 28, 31, 32, 33, 480, 511, 512, 513, 4607, 4608, 4931, 4932,
+                          4933, 5119, -1, -27, -28, -32, -512, -4931, -4950, -4965, -4990, -5119};
+  int overflows = 0;
+  for (int i = 0; i < 40000; ++i) {
+    const long int_count = uniform(0, 3) == 0 ? uniform(0, 3) : uniform(1, 40);
+    const long frac_count = uniform(0, 1) == 0 ? 0 : uniform(0, 30);
+    std::string int_digits, frac_digits;
+    for (long k = 0; k < int_count; ++k) int_digits += static_cast<char>('0' + uniform(0, 9));
+    for (long k = 0; k < frac_count; ++k) frac_digits += static_cast<char>('0' + uniform(0, 9));
+    // The listed place is either the scale itself or the value's decimal
+    // magnitude (scale + number of digits - 1).
+    long scale = kScales[uniform(0, std::size(kScales) - 1)] + uniform(-40, 0);
+    if (uniform(0, 1) && int_count + frac_count > 0) scale -= int_count + frac_count - 1;
+    const long exponent = scale + frac_count;
+    const bool negative = uniform(0, 1);
+    const bool point = frac_count > 0 || uniform(0, 1);
+    const bool has_exponent = exponent != 0 || uniform(0, 1);
+    if (!point && !has_exponent && int_count == 0) continue;  // empty text
+    std::string text = negative ? "-" : (uniform(0, 3) == 0 ? "+" : "");
+    text += int_digits;
+    if (point) text += "." + frac_digits;
+    if (has_exponent) text += (uniform(0, 1) ? "e" : "E") + std::to_string(exponent);
+
+    const ModelReading want = ModelRead(int_digits + frac_digits, frac_count, exponent, negative);
+    try {
+      const ReadResult got = ReadNumber(text);
+      ASSERT_FALSE(want.overflow) << text;
+      ASSERT_TRUE(got.ok) << text;
+      ASSERT_EQ(Bits(got.value), Bits(want.value)) << text;
+    } catch (const FloatingPointOverflow&) {
+      ASSERT_TRUE(want.overflow) << text;
+      ++overflows;
+    }
+  }
+  EXPECT_GT(overflows, 100);  // the generator does reach the overflow
+}
+
+// --- Display: against the model -------------------------------------------------
+
+// Random values across every form, and values a few units in the last place
+// around decimal boundaries (k / 1000, x.xx5, powers of ten), where the two
+// roundings decide.
+TEST(FormatNumberModel, MatchesTheStepByStepRule) {
+  std::mt19937_64 random(7);
+  std::vector<Extended> values;
+  for (int i = 0; i < 20000; ++i) {
+    const Extended significand = 1 + std::ldexp(static_cast<Extended>(random() >> 1), -63);
+    const int e2 = std::uniform_int_distribution<int>(i % 4 == 0 ? -16382 : -12, i % 4 == 0 ? 16383 : 70)(random);
+    values.push_back(std::ldexp(significand, e2) * (random() % 2 ? 1 : -1));
+  }
+  for (int k = 0; k < 20000; ++k) {
+    const long n = std::uniform_int_distribution<long>(1, 999999999)(random);
+    const int shift = std::uniform_int_distribution<int>(2, 9)(random);
+    Extended v = static_cast<Extended>(n * 10 + 5) / std::pow(10.0L, static_cast<Extended>(shift));
+    for (int u = std::uniform_int_distribution<int>(-3, 3)(random); u != 0; u += u < 0 ? 1 : -1)
+      v = std::nextafter(v, u < 0 ? 0.0L : kInf);
+    values.push_back(v);
+  }
+  for (int k = -3; k <= 30; ++k) {
+    Extended v = std::pow(10.0L, static_cast<Extended>(k));
+    for (int u = 0; u < 4; ++u) v = std::nextafter(v, 0.0L);
+    for (int u = 0; u < 8; ++u, v = std::nextafter(v, kInf)) values.push_back(v);
+  }
+  for (Extended v : values) {
+    ASSERT_EQ(FormatNumber(v, Separators{U'.', U','}), ModelFormat(v)) << Bits(v);
+  }
+}
+
+}  // namespace
+}  // namespace computation
