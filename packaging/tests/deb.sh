@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# CPack builds the Debian package; its control fields, its file list and
+# lintian's verdict are checked. Lintian must report no error and no warning
+# (what it still says at the info level is explained in docs/packaging.md).
+# Usage: deb.sh BUILD_DIR SCRATCH_DIR VERSION
+set -uo pipefail
+build=$1 out=$2 version=$3
+for tool in cpack dpkg-deb lintian file; do
+  command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (Debian: dpkg-dev, lintian, file)"; exit 1; }
+done
+rm -rf "$out"; mkdir -p "$out"
+cpack --config "$build/CPackConfig.cmake" -G DEB -B "$out" >"$out/cpack.log" 2>&1 ||
+  { echo "FAIL: cpack"; cat "$out/cpack.log"; exit 1; }
+arch=$(dpkg --print-architecture)
+deb=$out/involute_${version}_${arch}.deb
+[ -f "$deb" ] || { echo "FAIL: no $deb"; ls "$out"; exit 1; }
+
+fail=0
+field() { dpkg-deb -f "$deb" "$1"; }
+check() {  # check NAME VALUE EXTENDED-REGEX
+  grep -qE "$3" <<<"$2" || { echo "FAIL: $1 is '$2', expected /$3/"; fail=1; }
+}
+check Package "$(field Package)" '^involute$'
+check Version "$(field Version)" "^${version//./\\.}$"
+check Architecture "$(field Architecture)" "^$arch$"
+check Section "$(field Section)" '^math$'
+check Priority "$(field Priority)" '^optional$'
+check Maintainer "$(field Maintainer)" '^[^<>]+ <[^<>@ ]+@[^<>@ ]+>$'
+check Description "$(field Description | head -1)" '^calculator of the involute function and its inverse$'
+# Worked out by dpkg-shlibdeps: versioned entries for the libraries the
+# program links, Qt's Widgets and the C library among them.
+depends=$(field Depends)
+check Depends "$depends" '(^|, )libqt6widgets6 \(>= [0-9.]+\)'
+check Depends "$depends" '(^|, )libqt6gui6 \(>= [0-9.]+\)'
+check Depends "$depends" '(^|, )libc6 \(>= [0-9.]+\)'
+check Recommends "$(field Recommends)" '^fonts-liberation$'
+
+# The file list, exactly: nothing missing and nothing stray (no tests,
+# headers or static libraries).
+expected=$(
+  printf '%s\n' ./usr/bin/involute ./usr/share/applications/involute.desktop \
+    ./usr/share/doc/involute/changelog.gz ./usr/share/doc/involute/copyright \
+    ./usr/share/icons/hicolor/scalable/apps/involute.svg \
+    ./usr/share/man/man1/involute.1.gz ./usr/share/metainfo/org.example.involute.metainfo.xml
+  for s in 16 24 32 48 64 128 256; do echo "./usr/share/icons/hicolor/${s}x${s}/apps/involute.png"; done
+)
+actual=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sort)
+if [ "$actual" != "$(sort <<<"$expected")" ]; then
+  echo "FAIL: file list differs (< expected, > in the package):"
+  diff <(sort <<<"$expected") <(echo "$actual"); fail=1
+fi
+dpkg-deb -c "$deb" | awk '$1 !~ /^d/ && $2 != "root/root" {bad=1} END {exit bad}' ||
+  { echo "FAIL: files not owned by root/root"; fail=1; }
+
+mkdir -p "$out/x" && dpkg-deb -x "$deb" "$out/x"
+check "usr/bin/involute" "$(file -b "$out/x/usr/bin/involute")" 'ELF 64-bit.*, stripped$'
+
+# Lintian: errors and warnings fail; infos are shown, for the record.
+lintian --display-info "$deb" >"$out/lintian.txt" 2>&1; rc=$?
+grep -v '^running with root privileges' "$out/lintian.txt"
+if grep -qE '^[EW]: ' "$out/lintian.txt" || [ $rc -ne 0 ]; then
+  echo "FAIL: lintian reports errors or warnings (exit $rc)"; fail=1
+fi
+
+[ $fail -eq 0 ] && echo "1 passed, 0 failed" || echo "0 passed, 1 failed"
+exit $fail
