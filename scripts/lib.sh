@@ -6,6 +6,7 @@ BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev fonts-li
 TEST_PACKAGES=("${BUILD_PACKAGES[@]}"
   libgtest-dev libgmock-dev libbenchmark-dev libmpfr-dev libboost-dev
   locales xvfb xauth
+  desktop-file-utils appstream lintian dpkg-dev file
 )
 # The fuzz targets (scripts/test-fuzz.sh): libFuzzer comes with clang's runtime.
 FUZZ_PACKAGES=(cmake ninja-build clang libclang-rt-14-dev libmpfr-dev)
