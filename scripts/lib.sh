@@ -14,6 +14,9 @@ FUZZ_PACKAGES=(cmake ninja-build clang libclang-rt-14-dev libmpfr-dev)
 # (scripts/screenshots.sh): an X client library for the timer, GNU time for the
 # peak memory, xdotool for real input, imagemagick to capture windows.
 BENCH_PACKAGES=("${BUILD_PACKAGES[@]}" xvfb xauth libx11-dev time x11-utils xdotool imagemagick)
+# The Windows cross build and its tests under wine (scripts/test-windows.sh):
+# MinGW-w64 with POSIX threads, wine, and GoogleTest's source to build for it.
+WINDOWS_PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64-posix wine64 googletest locales)
 
 # ensure_packages PKG...: installs the packages that are not installed yet;
 # runs apt-get update first, once, only when something is missing.

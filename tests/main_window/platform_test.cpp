@@ -8,8 +8,12 @@
 #include <string>
 
 #if defined(_WIN32)
+#ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
+#endif
+#ifndef NOMINMAX
 #define NOMINMAX
+#endif
 #include <windows.h>
 #endif
 
@@ -114,9 +118,19 @@ TEST_P(LaunchShowCommandTest, ReadsTheStartupInfo) {
   startup.cb = sizeof startup;
   startup.dwFlags = GetParam().flags;
   startup.wShowWindow = GetParam().show_window;
+  // The child's report would read as this run's own; it goes to NUL.
+  SECURITY_ATTRIBUTES inheritable{sizeof inheritable, nullptr, TRUE};
+  const HANDLE null_device = CreateFileW(L"NUL", GENERIC_WRITE, FILE_SHARE_WRITE, &inheritable,
+                                         OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(null_device, INVALID_HANDLE_VALUE);
+  startup.dwFlags |= STARTF_USESTDHANDLES;
+  startup.hStdInput = null_device;
+  startup.hStdOutput = null_device;
+  startup.hStdError = null_device;
   PROCESS_INFORMATION child{};
-  const BOOL started = CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0,
+  const BOOL started = CreateProcessW(nullptr, command.data(), nullptr, nullptr, TRUE, 0,
                                       nullptr, nullptr, &startup, &child);
+  CloseHandle(null_device);
   SetEnvironmentVariableA("INVOLUTE_EXPECTED_LAUNCH_SHOW", nullptr);
   ASSERT_TRUE(started) << GetLastError();
   // A bound, not a timing: the child does nothing slow; this only keeps a
