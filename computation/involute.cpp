@@ -78,6 +78,11 @@ constexpr Extended kTanSeries[] = {
     443861162.0L / 1856156927625,
 };
 
+// pi/2 as the sum of the extended nearest to it and the extended nearest to
+// the rest.
+constexpr Extended kHalfPiHigh = 0xc.90fdaa22168c235p-3L;
+constexpr Extended kHalfPiLow = -0xe.ce675d1fc8f8cbbp-69L;
+
 struct Tangent {
   Extended tan;     // tan(d)
   Extended excess;  // tan(d) - d, without cancellation
@@ -90,6 +95,16 @@ Tangent TangentOf(Extended d) {
     for (std::size_t i = std::size(kTanSeries) - 1; i-- > 0;) s = s * z + kTanSeries[i];
     const Extended excess = d * z * s;
     return {d + excess, excess};
+  }
+  if (d > kHalfPiHigh / 2) {
+    // tan(d) = 1 / tan(pi/2 - d). glibc's tanl sends arguments above pi/4
+    // through its general argument reduction, three times slower than the
+    // tangent itself; the complement is as good: kHalfPiHigh - d is exact
+    // (the two are within a factor of two), and adding kHalfPiLow leaves
+    // one rounding, so tan(d) keeps an error of about two units in the last
+    // place.
+    const Extended t = 1 / tanl((kHalfPiHigh - d) + kHalfPiLow);
+    return {t, t - d};
   }
   const Extended t = tanl(d);
   return {t, t - d};

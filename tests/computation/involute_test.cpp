@@ -207,7 +207,8 @@ INSTANTIATE_TEST_SUITE_P(
 // The X the sweeps run over: log-spaced from the smallest subnormal to 0.01,
 // linear from 0.01 to 4, and the places where the solver changes method
 // (the ends of the start value's pieces, the end of the tangent series, the
-// ends of the domain), each with its neighbours.
+// angle pi/4 where the tangent turns to its complement, the ends of the
+// domain), each with its neighbours.
 const std::vector<double>& SweepX() {
   static const std::vector<double> xs = [] {
     std::vector<double> v;
@@ -220,8 +221,9 @@ const std::vector<double>& SweepX() {
     for (int i = 1; i <= kLinearSteps; ++i) v.push_back(0.01 + (4 - 0.01) * i / kLinearSteps);
     v.back() = 4;
     const double tan01 = static_cast<double>(tanl(0.1L) - 0.1L);
+    const double quarter_pi = 1 - std::atan(1.0);  // the angle pi/4
     for (double edge : {DBL_MIN, 0.6 * 0.6 * 0.6 / 3, 1.2 * 1.2 * 1.2 / 3, 1.8 * 1.8 * 1.8 / 3,
-                        tan01, 4.0}) {
+                        tan01, quarter_pi, 4.0}) {
       double below = edge, above = edge;
       for (int i = 0; i < 3; ++i) {
         below = std::nextafter(below, 0.0);
