@@ -23,6 +23,27 @@ constexpr std::uint64_t kScaleLimit = 5120;
 
 constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// Long digit runs are skipped eight bytes at a time.
+std::uint64_t Load8(const char* p) {
+  std::uint64_t w;
+  std::memcpy(&w, p, 8);
+  return w;
+}
+constexpr std::uint64_t kEightZeros = 0x3030303030303030;
+
+// True when all eight bytes are '0'..'9': each is 0x3X, and X + 6 does not
+// carry out of the low nibble.
+constexpr bool AllDigits(std::uint64_t w) {
+  constexpr std::uint64_t kHigh = 0xF0F0F0F0F0F0F0F0;
+  return (w & kHigh) == kEightZeros && ((w + 0x0606060606060606) & kHigh) == kEightZeros;
+}
+
+const char* SkipDigits(const char* p, const char* end) {
+  while (end - p >= 8 && AllDigits(Load8(p))) p += 8;
+  while (p != end && IsDigit(*p)) ++p;
+  return p;
+}
+
 // x * 10^s (s > 0) or x / 10^-s (s < 0), for 0 < |s| < kScaleLimit, as up to
 // three correctly rounded factors, each step rounded to extended. Factors are
 // applied smallest first, so the intermediate values move monotonically
@@ -53,6 +74,15 @@ Extended ReadInteger(const char* begin, const char* end) {
   constexpr std::uint64_t kExactLimit = (UINT64_MAX - 9) / 10;
   std::uint64_t exact = 0;
   const char* p = begin;
+  while (p != end) {  // leading zeros keep it 0
+    if (end - p >= 8 && Load8(p) == kEightZeros) {
+      p += 8;
+    } else if (*p == '0' || *p == '.') {
+      ++p;
+    } else {
+      break;
+    }
+  }
   for (; p != end && exact <= kExactLimit; ++p) {
     if (*p != '.') exact = exact * 10 + static_cast<unsigned>(*p - '0');
   }
@@ -172,16 +202,16 @@ ReadResult ReadNumber(std::string_view text) {
   if (p != end && (*p == '-' || *p == '+')) negative = *p++ == '-';
   if (p == end) return {};
   const char* const digits_begin = p;
-  while (p != end && IsDigit(*p)) ++p;
+  p = SkipDigits(p, end);
   const char* frac_begin = p;
   if (p != end && *p == '.') frac_begin = ++p;
-  while (p != end && IsDigit(*p)) ++p;
+  p = SkipDigits(p, end);
   const char* const frac_end = p;
   const std::uint64_t frac_digits = static_cast<std::uint64_t>(frac_end - frac_begin);
 
-  // The exponent's magnitude is clamped just above the largest value that can
-  // still give a scale below the limit, so it never overflows yet gives the
-  // same scale, or one that saturates the same way.
+  // The exponent's magnitude stops growing once it exceeds the largest value
+  // that can still give a scale below the limit (cap), so it never overflows
+  // yet gives the same scale, or one that saturates the same way.
   bool exponent_negative = false;
   std::uint64_t exponent = 0;
   if (p != end && (*p == 'e' || *p == 'E')) {
@@ -189,9 +219,10 @@ ReadResult ReadNumber(std::string_view text) {
     if (p != end && (*p == '-' || *p == '+')) exponent_negative = *p++ == '-';
     if (p == end || !IsDigit(*p)) return {};
     const std::uint64_t cap = frac_digits + kScaleLimit;
+    const std::uint64_t grows_past_cap = cap / 10;  // above it, exponent * 10 > cap
     for (; p != end && IsDigit(*p); ++p) {
       const unsigned d = static_cast<unsigned>(*p - '0');
-      exponent = exponent > (cap - d) / 10 ? cap + 1 : exponent * 10 + d;
+      exponent = exponent > grows_past_cap ? cap + 1 : exponent * 10 + d;
     }
   }
   if (p != end) return {};

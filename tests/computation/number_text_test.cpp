@@ -124,7 +124,8 @@ INSTANTIATE_TEST_SUITE_P(Values, ReadNumberTable, ::testing::Values(
     ReadCase{"-1e6000", kYes, -kInf, "minus infinity"},
     ReadCase{"0e5119", kYes, 0, "zero times any factor"},
     ReadCase{"0.0001e5124", kYes, kInf, "scale 5124 - 4 = 5120"},
-    ReadCase{"1e-5119", kYes, 0, "scaled to zero"}));
+    ReadCase{"1e-5119", kYes, 0, "scaled to zero"},
+    ReadCase{"0." + std::string(30, '0') + "1e5151", kYes, kInf, "scale 5151 - 31 = 5120"}));
 
 INSTANTIATE_TEST_SUITE_P(Overflow, ReadNumberTable, ::testing::Values(
     ReadCase{"1e4933", kOverflow, 0, "just above the largest extended"},
@@ -132,6 +133,7 @@ INSTANTIATE_TEST_SUITE_P(Overflow, ReadNumberTable, ::testing::Values(
     ReadCase{"1e5119", kOverflow, 0, "largest scale below the limit"},
     ReadCase{"0.0001e5123", kOverflow, 0, "scale 5119 after the fraction digits"},
     ReadCase{"1.2e4932", kOverflow, 0, "above 1.18973e4932"},
+    ReadCase{"0." + std::string(30, '0') + "1e5150", kOverflow, 0, "scale 5150 - 31 = 5119"},
     ReadCase{"1" + std::string(4933, '0'), kOverflow, 0, "the integer itself overflows"},
     ReadCase{"1" + std::string(4933, '0') + "e-9999", kOverflow, 0,
              "digits are read before the scale saturates to zero"},
