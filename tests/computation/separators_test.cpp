@@ -280,6 +280,9 @@ TEST_P(UserSettingChange, ReloadSeesTheNewSetting) {
   ASSERT_TRUE(SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, c.decimal));
   ASSERT_TRUE(SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_STHOUSAND, c.thousands));
   EXPECT_EQ(ReloadSeparators(), c.expected) << c.why;
+  // The start-up reading names the thread's locale, which here is the
+  // user's own: the user's settings apply to it as well.
+  EXPECT_EQ(LoadSeparators(), c.expected) << c.why;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -288,6 +291,7 @@ INSTANTIATE_TEST_SUITE_P(
         UserSettingCase{L"'", L"_", {U'\'', U'_'}, "single characters"},
         UserSettingCase{L",", L"\u00A0", {U',', 0xA0}, "the Russian pair"},
         UserSettingCase{L"\U0001D7CE", L".", {0x1D7CE, U'.'}, "surrogate pair"},
+        UserSettingCase{L".", L"", {U'.', 0}, "empty grouping: no separator"},
         UserSettingCase{L"ab", L"cd", {U'.', U','}, "two characters each: defaults"}));
 
 #endif
