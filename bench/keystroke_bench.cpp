@@ -44,9 +44,10 @@ BENCHMARK_CAPTURE(Keystroke, Alfa_89_999999, Edited::Alfa, "89.999999");  // exp
 // Rejected texts: read and colour only.
 BENCHMARK_CAPTURE(Keystroke, Alfa_90_rejected, Edited::Alfa, "90");
 BENCHMARK_CAPTURE(Keystroke, Alfa_1e5120_rejected, Edited::Alfa, "1e5120");
-// Accepted involutes: the solver's passes grow as X falls, 4 at X = 4 up to
-// 15 below 3.6e-6, the slowest inputs.
+// Accepted involutes, across the range: the solver's start value and the
+// number of its corrections depend on X; 0 returns at once.
 BENCHMARK_CAPTURE(Keystroke, inv_4, Edited::inv, "4");
+BENCHMARK_CAPTURE(Keystroke, inv_3_58, Edited::inv, "3.58");  // the solver's slowest, by a sweep
 BENCHMARK_CAPTURE(Keystroke, inv_1, Edited::inv, "1");
 BENCHMARK_CAPTURE(Keystroke, inv_0_004, Edited::inv, "0.004");
 BENCHMARK_CAPTURE(Keystroke, inv_0_000001, Edited::inv, "0.000001");
