@@ -77,22 +77,29 @@ void BM_snprintf_2Lf(benchmark::State& state) {
 }
 BENCHMARK(BM_snprintf_2Lf);
 
-// The long texts: a million digits and a thousand-digit exponent.
+// The long texts: a million digits (0), a thousand-digit exponent of value 5
+// (1), a thousand-digit exponent of nines (2).
+std::string LongText(int64_t which) {
+  switch (which) {
+    case 0: return std::string(1000000, '0') + "7";
+    case 1: return "1e" + std::string(999, '0') + "5";
+    default: return "1e" + std::string(1000, '9');
+  }
+}
+
 void BM_ReadNumber_Long(benchmark::State& state) {
-  const std::string text = state.range(0) == 0 ? std::string(1000000, '0') + "7"
-                                               : "1e" + std::string(999, '0') + "5";
+  const std::string text = LongText(state.range(0));
   for (auto _ : state) benchmark::DoNotOptimize(computation::ReadNumber(text));
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
-BENCHMARK(BM_ReadNumber_Long)->Arg(0)->Arg(1);
+BENCHMARK(BM_ReadNumber_Long)->DenseRange(0, 2);
 
 void BM_strtold_Long(benchmark::State& state) {
-  const std::string text = state.range(0) == 0 ? std::string(1000000, '0') + "7"
-                                               : "1e" + std::string(999, '0') + "5";
+  const std::string text = LongText(state.range(0));
   for (auto _ : state) benchmark::DoNotOptimize(std::strtold(text.c_str(), nullptr));
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
-BENCHMARK(BM_strtold_Long)->Arg(0)->Arg(1);
+BENCHMARK(BM_strtold_Long)->DenseRange(0, 2);
 
 }  // namespace
 

@@ -45,9 +45,9 @@ const char* SkipDigits(const char* p, const char* end) {
 }
 
 // x * 10^s (s > 0) or x / 10^-s (s < 0), for 0 < |s| < kScaleLimit, as up to
-// three correctly rounded factors, each step rounded to extended. Factors are
-// applied smallest first, so the intermediate values move monotonically
-// towards the result: an overflow shows in the result as infinity.
+// three correctly rounded factors, each step rounded to extended. Every step
+// moves the same way, so an overflow on the way shows in the result as
+// infinity.
 Extended ApplyScale(Extended x, int s) {
   const unsigned a = s < 0 ? static_cast<unsigned>(-s) : static_cast<unsigned>(s);
   const unsigned tens = (a / 32) % 16;
@@ -220,9 +220,14 @@ ReadResult ReadNumber(std::string_view text) {
     if (p == end || !IsDigit(*p)) return {};
     const std::uint64_t cap = frac_digits + kScaleLimit;
     const std::uint64_t grows_past_cap = cap / 10;  // above it, exponent * 10 > cap
+    while (end - p >= 8 && Load8(p) == kEightZeros) p += 8;  // leading zeros change nothing
     for (; p != end && IsDigit(*p); ++p) {
-      const unsigned d = static_cast<unsigned>(*p - '0');
-      exponent = exponent > grows_past_cap ? cap + 1 : exponent * 10 + d;
+      if (exponent > grows_past_cap) {
+        exponent = cap + 1;
+        p = SkipDigits(p, end);
+        break;
+      }
+      exponent = exponent * 10 + static_cast<unsigned>(*p - '0');
     }
   }
   if (p != end) return {};

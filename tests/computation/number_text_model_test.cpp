@@ -246,5 +246,16 @@ TEST(FormatNumberModel, MatchesTheStepByStepRule) {
   }
 }
 
+// Both ends of every binade, where the estimate of the decimal exponent from
+// the binary one is most likely to be off.
+TEST(FormatNumberModel, MatchesAtBothEndsOfEveryBinade) {
+  for (int e2 = -16382; e2 <= 16383; ++e2) {
+    const Extended low = std::ldexp(1.0L, e2);
+    const Extended high = std::nextafter(e2 == 16383 ? kInf : std::ldexp(1.0L, e2 + 1), 0.0L);
+    ASSERT_EQ(FormatNumber(low, Separators{U'.', U','}), ModelFormat(low)) << Bits(low);
+    ASSERT_EQ(FormatNumber(high, Separators{U'.', U','}), ModelFormat(high)) << Bits(high);
+  }
+}
+
 }  // namespace
 }  // namespace computation
