@@ -1,0 +1,36 @@
+// The program's entry point and the order in which it starts.
+#include <QApplication>
+
+#include "fp_setting.h"
+#include "platform.h"
+#include "separators.h"
+#include "tform1.h"
+#include "tform2.h"
+
+int main(int argc, char* argv[]) {
+  // Before any of the program's own work: the floating-point setting, then
+  // the separators of the regional settings the program was started with.
+  computation::ApplyFloatingPointSetting();
+  const computation::Separators separators = computation::LoadSeparators();
+
+  TForm1::PrepareScaling();
+  QApplication application(argc, argv);
+
+  // Both windows are created hidden; the first is the main window.
+  TForm1 Form1(separators);
+  TForm2 Form2;
+  Form1.setAboutWindow(&Form2);
+
+  switch (main_window::LaunchShowCommand()) {
+    case main_window::LaunchShow::Minimized:
+      Form1.showMinimized();
+      break;
+    case main_window::LaunchShow::Maximized:
+      Form1.showMaximized();
+      break;
+    case main_window::LaunchShow::Normal:
+      Form1.show();
+      break;
+  }
+  return application.exec();
+}

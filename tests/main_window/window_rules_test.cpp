@@ -1,0 +1,130 @@
+#include "window_rules.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <string>
+
+namespace main_window {
+namespace {
+
+struct TitleCase {
+  const char* path;
+  const char* title;
+};
+
+class ApplicationTitleTest : public ::testing::TestWithParam<TitleCase> {};
+
+TEST_P(ApplicationTitleTest, CutsAtTheFirstDotAndLowersAllButTheFirst) {
+  EXPECT_EQ(ApplicationTitle(GetParam().path), GetParam().title);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ascii, ApplicationTitleTest,
+    ::testing::Values(
+        TitleCase{"/usr/bin/involute", "involute"},   // the first character is kept, not raised
+        TitleCase{"involute", "involute"},             // no directory at all
+        TitleCase{"/opt/INVOLUTE.EXE", "Involute"},    // cut before the extension
+        TitleCase{"/opt/Project1.tar.gz", "Project1"}, // cut at the first dot, not the last
+        TitleCase{"/home/a.b/calc", "calc"},           // a dot in a directory does not count
+        TitleCase{"/opt/.hidden", ""},                 // a leading dot leaves nothing
+        TitleCase{"/opt/x", "x"},
+        TitleCase{"/opt/", ""},
+        TitleCase{"", ""}));
+
+#ifdef _WIN32
+INSTANTIATE_TEST_SUITE_P(
+    WindowsPaths, ApplicationTitleTest,
+    ::testing::Values(TitleCase{"C:\\Program Files\\INVOLUTE.EXE", "Involute"},
+                      TitleCase{"C:INVOLUTE.EXE", "Involute"}));
+#else
+INSTANTIATE_TEST_SUITE_P(
+    PosixPaths, ApplicationTitleTest,
+    // A backslash is an ordinary character of a POSIX file name.
+    ::testing::Values(TitleCase{"/opt/A\\B.exe", "A\\b"}));
+#endif
+
+// Lower case follows the C library's LC_CTYPE locale, as the system's rule
+// follows the user's: Cyrillic needs a UTF-8 locale.
+TEST(ApplicationTitleUnicode, LowersCyrillicInAUtf8Locale) {
+  const std::string saved = std::setlocale(LC_CTYPE, nullptr);
+  if (!std::setlocale(LC_CTYPE, "C.UTF-8") && !std::setlocale(LC_CTYPE, "en_US.UTF-8")) {
+    GTEST_SKIP() << "no UTF-8 locale";
+  }
+  EXPECT_EQ(ApplicationTitle("/opt/ИНВОЛЮТА.EXE"), "Инволюта");
+  EXPECT_EQ(ApplicationTitle("/opt/ЖЖ"), "Жж");
+  // Bytes that are not UTF-8 are kept as they are.
+  EXPECT_EQ(ApplicationTitle("/opt/A\xFF" "B"), "A\xFF" "b");
+  EXPECT_EQ(ApplicationTitle("/opt/A\xD0"), "A\xD0");  // a sequence cut short
+  std::setlocale(LC_CTYPE, saved.c_str());
+}
+
+struct BoxTextCase {
+  const char* message;
+  const char* text;
+};
+
+class ErrorBoxTextTest : public ::testing::TestWithParam<BoxTextCase> {};
+
+TEST_P(ErrorBoxTextTest, AddsAFullStopAfterACharacterThatSortsAfterIt) {
+  EXPECT_EQ(ErrorBoxText(GetParam().message), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ErrorBoxTextTest,
+    ::testing::Values(BoxTextCase{"Floating point overflow", "Floating point overflow."},
+                      BoxTextCase{"Done.", "Done."},      // "." itself does not sort after "."
+                      BoxTextCase{"Why?", "Why?."},       // "?" (0x3F) sorts after "." (0x2E)
+                      BoxTextCase{"Stop!", "Stop!"},      // "!" (0x21) sorts before "."
+                      BoxTextCase{"Value -", "Value -"},  // "-" (0x2D), just below "."
+                      BoxTextCase{"Value /", "Value /."}, // "/" (0x2F), just above "."
+                      BoxTextCase{"Ошибка", "Ошибка."},   // a non-ASCII last byte
+                      BoxTextCase{"", ""}));
+
+struct MulDivCase {
+  int number, numerator, denominator, result;
+};
+
+class MulDivTest : public ::testing::TestWithParam<MulDivCase> {};
+
+TEST_P(MulDivTest, RoundsHalvesAwayFromZero) {
+  const MulDivCase& c = GetParam();
+  EXPECT_EQ(MulDiv(c.number, c.numerator, c.denominator), c.result);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, MulDivTest,
+    ::testing::Values(MulDivCase{455, 13, 16, 370},  // 369.6875
+                      MulDivCase{204, 13, 16, 166},  // 165.75
+                      MulDivCase{24, 13, 16, 20},    // 19.5: a half goes up
+                      MulDivCase{8, 13, 16, 7},      // 6.5
+                      MulDivCase{-8, 13, 16, -7},    // -6.5: away from zero
+                      MulDivCase{8, -13, 16, -7},
+                      MulDivCase{19, 13, 16, 15},    // 15.4375
+                      MulDivCase{7, 1, 16, 0},       // 0.4375
+                      MulDivCase{2000000000, 3, 4, 1500000000}));  // the product needs 64 bits
+
+struct DpiCase {
+  int dpi, textHeight, clientWidth, clientHeight, formFont;
+};
+
+class DesignScaleTest : public ::testing::TestWithParam<DpiCase> {};
+
+TEST_P(DesignScaleTest, ScalesByTheDesignFontsHeight) {
+  const DpiCase& c = GetParam();
+  EXPECT_EQ(DesignTextHeight(c.dpi), c.textHeight);
+  EXPECT_EQ(ScaleDesign(455, c.textHeight), c.clientWidth);
+  EXPECT_EQ(ScaleDesign(204, c.textHeight), c.clientHeight);
+  EXPECT_EQ(ScaleFontByDpi(14, c.dpi), c.formFont);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, DesignScaleTest,
+    ::testing::Values(DpiCase{120, 16, 455, 204, 14},  // the design itself
+                      DpiCase{96, 13, 370, 166, 11},   // 12.8 -> 13; 11.2 -> 11
+                      DpiCase{144, 19, 540, 242, 17},  // 19.2 -> 19; 16.8 -> 17
+                      DpiCase{192, 26, 739, 332, 22},  // 25.6 -> 26
+                      DpiCase{72, 10, 284, 128, 8}));  // 9.6 -> 10; 8.4 -> 8
+
+}  // namespace
+}  // namespace main_window
