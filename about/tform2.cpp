@@ -8,12 +8,21 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include <cmath>
+#include <cstdint>
 
 namespace {
 
 constexpr int kDesignDpi = 96;
+// The design font's text height at the design's 96 dpi, and the main
+// window's reference for it: 16 pixels at 120 dpi. Both windows take the same
+// height on the same screen, so they scale alike.
 constexpr int kDesignTextHeight = 13;
+constexpr int kTextHeightAt120 = 16;
+
+// round(a * b / c) for the positive lengths here, halves away from zero.
+int MulDiv(int a, int b, int c) {
+  return static_cast<int>((std::int64_t{a} * b * 2 + c) / (std::int64_t{c} * 2));
+}
 
 // Windows' default colour of an active window border. Qt's palette has no
 // such role, so the memo uses the system default outright.
@@ -24,10 +33,10 @@ int ScreenDpi() {
   return screen ? qRound(screen->logicalDotsPerInchY()) : kDesignDpi;
 }
 
-// A font of the design by family and character height in design pixels.
-QFont DesignFont(const QString& family, int designPixels, int dpi) {
+// A font by family and pixel height, as it is to be shown.
+QFont DesignFont(const QString& family, int pixels) {
   QFont font(family);
-  font.setPixelSize(TForm2::Scaled(designPixels, dpi));
+  font.setPixelSize(pixels);
   font.setStyleHint(QFont::SansSerif);  // an absent family falls back to sans
   return font;
 }
@@ -36,9 +45,8 @@ QFont DesignFont(const QString& family, int designPixels, int dpi) {
 
 int TForm2::Scaled(int designPixels, int logicalDpi) {
   if (logicalDpi <= 0 || logicalDpi == kDesignDpi) return designPixels;
-  const int textHeight = static_cast<int>(
-      std::lround(double(kDesignTextHeight) * logicalDpi / kDesignDpi));
-  return static_cast<int>(std::lround(double(designPixels) * textHeight / kDesignTextHeight));
+  const int textHeight = MulDiv(kTextHeightAt120, logicalDpi, 120);
+  return MulDiv(designPixels, textHeight, kDesignTextHeight);
 }
 
 QStringList TForm2::AboutLines() {
@@ -68,7 +76,9 @@ TForm2::TForm2(QWidget* parent, int logicalDpi)
   // the last one shown nor end it when closed.
   setAttribute(Qt::WA_QuitOnClose, false);
   setWindowTitle(QStringLiteral("О программе"));
-  setFont(DesignFont(QStringLiteral("MS Sans Serif"), 11, dpi));
+  // The form's own font follows the resolutions' ratio; the controls' fonts,
+  // like every length, follow the text height.
+  setFont(DesignFont(QStringLiteral("MS Sans Serif"), MulDiv(11, dpi, kDesignDpi)));
   QPalette windowPalette = palette();
   windowPalette.setColor(QPalette::Window, windowPalette.color(QPalette::Button));
   setPalette(windowPalette);
@@ -86,7 +96,7 @@ TForm2::TForm2(QWidget* parent, int logicalDpi)
   Memo1->setObjectName(QStringLiteral("Memo1"));
   Memo1->setAccessibleName(QStringLiteral("О программе"));
   Memo1->setGeometry(s(1), s(1), s(217), s(216));
-  Memo1->setFont(DesignFont(QStringLiteral("Arial"), 13, dpi));
+  Memo1->setFont(DesignFont(QStringLiteral("Arial"), s(13)));
   Memo1->setPlainText(AboutLines().join(QLatin1Char('\n')));
   Memo1->setReadOnly(true);
   // Read-only, yet the keyboard can move, select and copy as the mouse can.
@@ -104,7 +114,7 @@ TForm2::TForm2(QWidget* parent, int logicalDpi)
   BitBtn1 = new QPushButton(QStringLiteral("OK"), Panel1);
   BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
   BitBtn1->setGeometry(s(72), s(232), s(75), s(25));
-  BitBtn1->setFont(DesignFont(QStringLiteral("MS Sans Serif"), 11, dpi));
+  BitBtn1->setFont(DesignFont(QStringLiteral("MS Sans Serif"), s(11)));
   QIcon check;
   check.addFile(QStringLiteral(":/about/check-16.png"));
   check.addFile(QStringLiteral(":/about/check-32.png"));

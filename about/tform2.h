@@ -26,10 +26,10 @@ class TForm2 : public QWidget {
   // The About text, one entry per line of Memo1, blanks included.
   static QStringList AboutLines();
 
-  // A length of the 96-dpi design at `logicalDpi`: the design font's text
-  // height (13 px at 96 dpi) becomes round(13 * dpi / 96) and every length
-  // scales by that height over 13, rounded to the nearest pixel. Exactly
-  // the identity at 96 dpi; 16/13 at 120 dpi.
+  // A length of the 96-dpi design at `logicalDpi`, by the main window's rule:
+  // the design font's text height on that screen, round(16 * dpi / 120)
+  // (13 at 96 dpi, 16 at 120, 19 at 144), over its 13 at the design, each
+  // length rounded to the nearest pixel. Exactly the identity at 96 dpi.
   static int Scaled(int designPixels, int logicalDpi);
 
  protected:

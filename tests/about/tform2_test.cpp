@@ -231,14 +231,20 @@ void TForm2Test::geometry_data() {
   QTest::addColumn<QSize>("client");
   QTest::addColumn<QRect>("memo");
   QTest::addColumn<QRect>("button");
+  QTest::addColumn<int>("memoFont");    // Arial, 13 px at the design
+  QTest::addColumn<int>("buttonFont");  // 11 px at the design
   QTest::newRow("96: the design, unscaled")
-      << 96 << QSize(218, 263) << QRect(1, 1, 217, 216) << QRect(72, 232, 75, 25);
+      << 96 << QSize(218, 263) << QRect(1, 1, 217, 216) << QRect(72, 232, 75, 25) << 13 << 11;
   // Text height 13 -> round(16.25) = 16: every length times 16/13, rounded.
   QTest::newRow("120: 16/13")
-      << 120 << QSize(268, 324) << QRect(1, 1, 267, 266) << QRect(89, 286, 92, 31);
-  // Text height round(19.5) = 20 (half rounds away from zero).
-  QTest::newRow("144: 20/13")
-      << 144 << QSize(335, 405) << QRect(2, 2, 334, 332) << QRect(111, 357, 115, 38);
+      << 120 << QSize(268, 324) << QRect(1, 1, 267, 266) << QRect(89, 286, 92, 31) << 16 << 14;
+  // Text height round(16 * 144 / 120) = round(19.2) = 19, as the main window
+  // takes it: 19/13, with 25 * 19/13 = 36.54 -> 37 and 1 * 19/13 -> 1.
+  QTest::newRow("144: 19/13")
+      << 144 << QSize(319, 384) << QRect(1, 1, 317, 316) << QRect(105, 339, 110, 37) << 19 << 16;
+  // 16 * 108 / 120 = 14.4 -> 14; 75 * 14/13 = 80.77 -> 81, 25 * 14/13 = 26.9 -> 27.
+  QTest::newRow("108: 14/13")
+      << 108 << QSize(235, 283) << QRect(1, 1, 234, 233) << QRect(78, 250, 81, 27) << 14 << 12;
 }
 
 void TForm2Test::geometry() {
@@ -246,6 +252,8 @@ void TForm2Test::geometry() {
   QFETCH(QSize, client);
   QFETCH(QRect, memo);
   QFETCH(QRect, button);
+  QFETCH(int, memoFont);
+  QFETCH(int, buttonFont);
   TForm2 scaled(nullptr, dpi);
   QCOMPARE(scaled.size(), client);
   QCOMPARE(scaled.minimumSize(), client);  // fixed size: no resizing
@@ -253,6 +261,8 @@ void TForm2Test::geometry() {
   QCOMPARE(scaled.Panel1->geometry(), QRect(QPoint(0, 0), client));
   QCOMPARE(scaled.Memo1->geometry(), memo);
   QCOMPARE(scaled.BitBtn1->geometry(), button);
+  QCOMPARE(scaled.Memo1->font().pixelSize(), memoFont);
+  QCOMPARE(scaled.BitBtn1->font().pixelSize(), buttonFont);
   QCOMPARE(scaled.pos(), QPoint(338, 291));  // the place on screen is never scaled
   const Qt::WindowFlags flags = scaled.windowFlags();
   QVERIFY(flags & Qt::WindowCloseButtonHint);
