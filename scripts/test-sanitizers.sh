@@ -20,10 +20,7 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 cmake --build "$build" -j "$(jobs)"
 
 # halt_on_error: the first report ends the process with a failing status.
-# detect_leaks stays on: the program frees what it makes (Qt's own one-time
-# allocations are suppressed in fuzz/lsan.supp if any ever show up).
+# detect_leaks stays on: the program frees what it makes.
 export ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
-# Tests that sweep densely read this and take a sparser sweep.
-export INVOLUTE_SANITIZED=1
 QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" --output-on-failure -j "$(jobs)"
