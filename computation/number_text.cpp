@@ -96,8 +96,8 @@ Extended ReadInteger(const char* begin, const char* end) {
   return value;
 }
 
-// Bits of a finite, normal extended value: its binary exponent e2 with
-// 2^e2 <= |v| < 2^(e2 + 1). Read from the encoding, which the static_assert in
+// The binary exponent e2 of a finite, normal extended v, with
+// 2^e2 <= |v| < 2^(e2 + 1), read from the encoding, which the static_assert in
 // extended.h pins down: 64-bit significand at byte 0, sign and 15-bit biased
 // exponent at byte 8 (little endian, as every x86 is).
 int BinaryExponent(Extended v) {

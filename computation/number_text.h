@@ -56,7 +56,9 @@ struct ReadResult {
 ReadResult ReadNumber(std::string_view text);
 
 // Formats v by the program's display rule, writing separators.decimal (D)
-// and separators.thousands (T) as UTF-8; a separator of 0 is left out.
+// and separators.thousands (T) as UTF-8; a separator of 0 is left out, one
+// that is no Unicode scalar value (a surrogate, above U+10FFFF) is written
+// as U+FFFD.
 //
 // The value is first rounded to 18 significant digits: E is estimated from
 // the binary exponent, |v| is scaled by 10^(18 - E) as ReadNumber applies a
