@@ -272,7 +272,9 @@ void TForm1::setAboutWindow(TForm2* about) { about_ = about; }
 
 computation::Separators TForm1::separators() const { return fields_->separators(); }
 
-void TForm1::reloadSeparators() { fields_->setSeparators(computation::ReloadSeparators()); }
+void TForm1::reloadSeparators() {
+  if (fields_) fields_->setSeparators(computation::ReloadSeparators());
+}
 
 void TForm1::applyFaceColour() {
   QPalette palette = this->palette();

@@ -17,7 +17,6 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
-#include <cstdlib>
 #include <memory>
 
 #include "fp_setting.h"
@@ -40,17 +39,17 @@ const QString kInherited = QStringLiteral("inherited");
 // Sets the environment's locale for the separators and restores it.
 class ScopedLcAll {
  public:
-  explicit ScopedLcAll(const char* value) {
-    if (const char* old = std::getenv("LC_ALL")) saved_ = old, had_ = true;
-    setenv("LC_ALL", value, 1);
+  explicit ScopedLcAll(const char* value)
+      : had_(qEnvironmentVariableIsSet("LC_ALL")), saved_(qgetenv("LC_ALL")) {
+    qputenv("LC_ALL", value);
   }
   ~ScopedLcAll() {
-    if (had_) setenv("LC_ALL", saved_.c_str(), 1); else unsetenv("LC_ALL");
+    if (had_) qputenv("LC_ALL", saved_); else qunsetenv("LC_ALL");
   }
 
  private:
-  std::string saved_;
-  bool had_ = false;
+  bool had_;
+  QByteArray saved_;
 };
 
 }  // namespace
