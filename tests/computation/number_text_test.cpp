@@ -262,7 +262,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, FormatSeparators, ::testing::Values(
     SeparatorCase{0, 0, 0, "000"},
     SeparatorCase{1234567.0L, 0, U',', "123457E06"},
     SeparatorCase{123456.0L, U',', U'\u202F', "123\xE2\x80\xAF" "456,00"},  // glibc's Russian
-    SeparatorCase{1234.5L, U'\u066B', U'\U0001F600', "1\xF0\x9F\x98\x80" "234\xD9\xAB" "50"}));
+    SeparatorCase{1234.5L, U'\u066B', U'\U0001F600', "1\xF0\x9F\x98\x80" "234\xD9\xAB" "50"},
+    SeparatorCase{1.5L, 0xD800, 0, "1\xEF\xBF\xBD" "50"}));  // a surrogate is no character
 
 TEST(FormatNumber, NonFiniteValues) {
   const Separators s{U'.', U','};
