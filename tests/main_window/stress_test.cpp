@@ -166,6 +166,20 @@ class StressTest : public QObject {
     answerErrorBox();
   }
 
+  // A new window with the monitor attached, shown, active, focus in inv.
+  void makeForm(computation::Separators separators) {
+    failure.clear();
+    totalEdits = totalAccepted = totalRejected = totalOverflows = totalWrites = 0;
+    form.reset();
+    form = std::make_unique<TForm1>(separators);
+    for (QLineEdit* e : {form->inv, form->Alfa})
+      connect(e, &QLineEdit::textChanged, this, [this, e] { changed(e); });
+    form->show();
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QCOMPARE(QApplication::focusWidget(), form->inv);
+  }
+
   void paste(QLineEdit* field, const QString& text) {
     QApplication::clipboard()->setText(text);
     QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
@@ -183,16 +197,7 @@ class StressTest : public QObject {
     });
   }
 
-  void init() {
-    failure.clear();
-    form = std::make_unique<TForm1>(computation::Separators{U'.', U','});
-    for (QLineEdit* e : {form->inv, form->Alfa})
-      connect(e, &QLineEdit::textChanged, this, [this, e] { changed(e); });
-    form->show();
-    form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    QCOMPARE(QApplication::focusWidget(), form->inv);
-  }
+  void init() { makeForm({U'.', U','}); }
 
   void cleanup() {
     answerErrorBox();
@@ -201,6 +206,7 @@ class StressTest : public QObject {
 
   void longAndForeignPastes_data();
   void longAndForeignPastes();
+  void randomEvents_data();
   void randomEvents();
 };
 
@@ -263,8 +269,23 @@ void StressTest::longAndForeignPastes() {
   endEvent("a key after the paste");
 }
 
+void StressTest::randomEvents_data() {
+  QTest::addColumn<unsigned>("seed");  // fixed: every run sends the same events
+  QTest::addColumn<char32_t>("decimal");
+  QTest::addColumn<char32_t>("thousands");
+  // With "." the window's own results are readable texts, the case in which
+  // a converted-back result could overwrite the user's text.
+  QTest::newRow("'.' and ','") << 20261220u << U'.' << U',';
+  // The Russian setting: D "," and T U+202F, as glibc gives them.
+  QTest::newRow("',' and U+202F") << 4u << U',' << U'\u202F';
+}
+
 void StressTest::randomEvents() {
-  std::mt19937 random(20261220);  // fixed: every run sends the same events
+  QFETCH(unsigned, seed);
+  QFETCH(char32_t, decimal);
+  QFETCH(char32_t, thousands);
+  makeForm({decimal, thousands});
+  std::mt19937 random(seed);
   auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
   const QString keys = QStringLiteral("01234567890123456789.....eE--+ ,");
   const QStringList pastes = {"1", "45", "0.05", "4", "4.01", "90", "89.99", "-0", ".", "e5", "1,5", "5 ", " 5",
