@@ -116,6 +116,8 @@ INSTANTIATE_TEST_SUITE_P(Values, ReadNumberTable, ::testing::Values(
     ReadCase{"18446744073709551615", kYes, 0xFFFFFFFFFFFFFFFFp0L, "2^64 - 1 is still exact"},
     ReadCase{"18446744073709551617", kYes, 0x8000000000000000p-63L * 0x1p64L,
              "2^64 + 1: the last + 1 ties to even"},
+    ReadCase{"1e4932", kYes, 0xD72CB2A95C7EF6CDp+16320L,
+             "10^4 * 10^320 * 10^4608, rounded twice: 1.00000000000000000000602e4932"},
     ReadCase{"1e-5000", kYes, 0, "underflow is no error"},
     ReadCase{"1e-4950", kYes, 0x3p-16445L, "three divisions end among the denormals: 2.74 -> 3"},
     ReadCase{"-1e-5000", kYes, -0.0L, "tiny negative is negative zero"},
