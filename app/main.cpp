@@ -21,16 +21,6 @@ int main(int argc, char* argv[]) {
   TForm2 Form2;
   Form1.setAboutWindow(&Form2);
 
-  switch (main_window::LaunchShowCommand()) {
-    case main_window::LaunchShow::Minimized:
-      Form1.showMinimized();
-      break;
-    case main_window::LaunchShow::Maximized:
-      Form1.showMaximized();
-      break;
-    case main_window::LaunchShow::Normal:
-      Form1.show();
-      break;
-  }
+  Form1.showAsLaunched(main_window::LaunchShowCommand());
   return application.exec();
 }

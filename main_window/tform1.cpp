@@ -270,6 +270,20 @@ void TForm1::AlfaChange() { fields_->AlfaChange(); }
 
 void TForm1::setAboutWindow(TForm2* about) { about_ = about; }
 
+void TForm1::showAsLaunched(main_window::LaunchShow show) {
+  switch (show) {
+    case main_window::LaunchShow::Minimized:
+      showMinimized();
+      return;
+    case main_window::LaunchShow::Maximized:
+      showMaximized();
+      return;
+    case main_window::LaunchShow::Normal:
+      break;
+  }
+  this->show();
+}
+
 computation::Separators TForm1::separators() const { return fields_->separators(); }
 
 void TForm1::reloadSeparators() {

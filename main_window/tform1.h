@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <memory>
 
+#include "platform.h"
 #include "separators.h"
 
 class QAction;
@@ -72,6 +73,10 @@ class TForm1 : public QMainWindow {
   // The window N4Click shows; it is hidden and shown again with this one
   // when this one is minimised and restored. Not owned.
   void setAboutWindow(TForm2* about);
+
+  // Shows the window for the first time the way the launch asks for:
+  // normal, minimised, or maximised (although it has no maximise box).
+  void showAsLaunched(main_window::LaunchShow show);
 
   // The separators the next result is written with.
   computation::Separators separators() const;

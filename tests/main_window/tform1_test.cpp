@@ -54,6 +54,8 @@ class ScopedLcAll {
 
 }  // namespace
 
+Q_DECLARE_METATYPE(main_window::LaunchShow)
+
 class TForm1Test : public QObject {
   Q_OBJECT
  public:
@@ -64,6 +66,8 @@ class TForm1Test : public QObject {
   void cleanup();
 
   void startsUntouchedWithTheFocusInInv();
+  void showsAsTheLaunchAsks_data();
+  void showsAsTheLaunchAsks();
   void typingConvertsIntoTheOtherFieldOnly_data();
   void typingConvertsIntoTheOtherFieldOnly();
   void rejectedTextsTurnTheirOwnFieldRed_data();
@@ -169,6 +173,26 @@ void TForm1Test::startsUntouchedWithTheFocusInInv() {
   // What the user types first replaces the whole text.
   QTest::keyClick(form_->inv, '2');
   QCOMPARE(form_->inv->text(), QStringLiteral("2"));
+}
+
+void TForm1Test::showsAsTheLaunchAsks_data() {
+  QTest::addColumn<main_window::LaunchShow>("show");
+  QTest::addColumn<Qt::WindowStates>("state");
+  QTest::newRow("normal") << main_window::LaunchShow::Normal << Qt::WindowStates();
+  QTest::newRow("minimised") << main_window::LaunchShow::Minimized
+                             << Qt::WindowStates(Qt::WindowMinimized);
+  QTest::newRow("maximised, without a maximise box")
+      << main_window::LaunchShow::Maximized << Qt::WindowStates(Qt::WindowMaximized);
+}
+
+void TForm1Test::showsAsTheLaunchAsks() {
+  QFETCH(main_window::LaunchShow, show);
+  QFETCH(Qt::WindowStates, state);
+  TForm1 launched(computation::Separators{});
+  QVERIFY(!launched.isVisible());  // created hidden
+  launched.showAsLaunched(show);
+  QVERIFY(launched.isVisible());
+  QCOMPARE(launched.windowState(), state);
 }
 
 void TForm1Test::typingConvertsIntoTheOtherFieldOnly_data() {
