@@ -163,6 +163,14 @@ TEST(Involute, NinetyDegreesIsFiniteHugeNegativeWithoutFlags) {
   EXPECT_LT(v, -1e19L);
 }
 
+// Every angle the field accepts with two decimals.
+TEST(Involute, RaisesNoInvalidDivisionByZeroOrOverflowFrom0To90Degrees) {
+  std::feclearexcept(FE_ALL_EXCEPT);
+  for (int hundredths = 0; hundredths <= 9000; ++hundredths)
+    Involute(hundredths / 100.0L * kRadiansPerDegree);
+  EXPECT_EQ(std::fetestexcept(kBadFlags), 0);
+}
+
 struct InverseRow {
   double X;
   double degrees;  // to 12 significant digits, 0 meaning exactly +0
