@@ -2,7 +2,6 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
-#include <functional>
 #include <QCloseEvent>
 #include <QFile>
 #include <QFrame>
@@ -18,6 +17,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolTip>
+#include <functional>
 
 #include "help_menu.h"
 #include "linked_fields.h"
@@ -27,6 +27,9 @@
 #include "window_rules.h"
 
 #ifdef Q_OS_WIN
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
 #include <windows.h>
 #endif
 
@@ -103,7 +106,6 @@ class SettingsChangeFilter final : public QObject, public QAbstractNativeEventFi
 // The scaled design of one screen.
 struct Design {
   int textHeight;  // the design font's height, 16 at 120 dpi
-  int logicalDpi;
   int operator()(int designPixels) const { return ScaleDesign(designPixels, textHeight); }
   QRect rect(int left, int top, int width, int height) const {
     return QRect((*this)(left), (*this)(top), (*this)(width), (*this)(height));
@@ -148,7 +150,7 @@ void TForm1::PrepareScaling() {
 TForm1::TForm1(computation::Separators separators, QWidget* parent) : QMainWindow(parent) {
   const QScreen* screen = QGuiApplication::primaryScreen();
   const int dpi = screen ? qRound(screen->logicalDotsPerInchY()) : main_window::kDesignDpi;
-  const Design design{main_window::DesignTextHeight(dpi), dpi};
+  const Design design{main_window::DesignTextHeight(dpi)};
 
   setWindowTitle(QStringLiteral("Инволюта"));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
