@@ -127,8 +127,9 @@ double Solve(double X, double Eps, int* passes) {
     // Halley's step for f(d) = tan(d) - d - X, with f' = T^2 and
     // f'' = 2 T (1 + T^2), T = tan(d):
     //   c = 2 f f' / (2 f'^2 - f f'') = f T / (T^3 - f (1 + T^2)).
-    // Near the root f is tiny against T^3, so the denominator stays
-    // positive; f carries no cancellation beyond that of the residual.
+    // From the start value f is tiny against T^3, so the denominator stays
+    // positive. f = excess - X cancels only as much as d is close to the
+    // root, which is what a residual has to say.
     const Tangent t = TangentOf(d);
     const Extended f = t.excess - x;
     const Extended t2 = t.tan * t.tan;
