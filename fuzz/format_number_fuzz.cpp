@@ -4,11 +4,11 @@
 // a shorter input is padded with zeros. So every pattern comes up: zeros,
 // denormals, pseudo-denormals, unnormals, infinities, NaNs, pseudo-NaNs.
 //
-// For any pattern and any separators: no crash and no undefined behaviour.
-// For valid separators (0 or a Unicode scalar value) the text is valid UTF-8
-// and equals the text with "." and "," with those two replaced by D and T
-// (or left out for 0): the separators stand exactly where the rule puts "."
-// and ",". For finite values that "." / "," text obeys the display rule:
+// For any pattern and any separators: no crash and no undefined behaviour;
+// the text is valid UTF-8 and equals the text written with "." and ",", those
+// two replaced by D and T (left out for 0, U+FFFD for a separator that is no
+// Unicode scalar value): the separators stand exactly where the rule puts
+// "." and ",". For finite values that "." / "," text obeys the display rule:
 // its shape (fixed form with exactly two decimals and groups of three, or
 // exponent form with at least two exponent digits and no "+"), at most six
 // significant digits, the exponent form exactly from 1E06 up, no sign on a
@@ -38,6 +38,7 @@ bool Valid(char32_t c) { return c <= 0x10FFFF && !(c >= 0xD800 && c <= 0xDFFF); 
 std::string Utf8(char32_t c) {
   std::string s;
   if (c == 0) return s;
+  if (!Valid(c)) c = U'\uFFFD';
   if (c < 0x80) {
     s += static_cast<char>(c);
   } else if (c < 0x800) {
@@ -206,8 +207,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string reference = FormatNumber(v, Separators{U'.', U','});
   const std::string text = FormatNumber(v, Separators{d, t});
   const std::string where = fuzz::Bits(v) + " -> " + fuzz::Quote(reference);
-  if (!Valid(d) || !Valid(t)) return 0;  // outside the contract: only no crash
-
   FUZZ_CHECK(ValidUtf8(text), "UTF-8: " + fuzz::Quote(text) + " for " + where);
   std::string expected;
   for (char c : reference) expected += c == '.' ? Utf8(d) : c == ',' ? Utf8(t) : std::string(1, c);
