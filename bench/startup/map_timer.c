@@ -1,7 +1,7 @@
 /* map_timer: how long a program takes from exec to its first top-level window
  * being mapped on the X display, and how much resident memory it peaked at.
  *
- *   map_timer [-s SETTLE_MS] [-t TIMEOUT_MS] PROGRAM [ARG...]
+ *   map_timer [-k] [-s SETTLE_MS] [-t TIMEOUT_MS] PROGRAM [ARG...]
  *
  * Selects SubstructureNotifyMask on the root window, then forks and execs
  * PROGRAM. The clock starts just before the fork and stops when the server
@@ -13,7 +13,9 @@
  * that the first paint and whatever follows it count towards the peak memory,
  * then asks the window to close (WM_DELETE_WINDOW, as a window manager would)
  * and waits up to TIMEOUT_MS (default 5000) for the program to end, killing it
- * if it does not. The same TIMEOUT_MS bounds the wait for the map.
+ * if it does not. The same TIMEOUT_MS bounds the wait for the map. With -k it
+ * kills the program as soon as the window is mapped instead, so that a
+ * profiler around the timer sees the start-up and nothing after it.
  *
  * Prints one line on stdout:
  *   map_us=<microseconds> maxrss_kib=<peak resident KiB> closed=<yes|killed|abnormal>
@@ -111,15 +113,20 @@ static int parse_ms(const char* s, long* out) {
 
 int main(int argc, char* argv[]) {
   long settle_ms = 500, timeout_ms = 5000;
+  int kill_at_map = 0;
   int opt;
-  while ((opt = getopt(argc, argv, "+s:t:")) != -1) {
+  while ((opt = getopt(argc, argv, "+ks:t:")) != -1) {
+    if (opt == 'k') {
+      kill_at_map = 1;
+      continue;
+    }
     if (opt == 's' && parse_ms(optarg, &settle_ms)) continue;
     if (opt == 't' && parse_ms(optarg, &timeout_ms)) continue;
     optind = argc + 1;
     break;
   }
   if (optind >= argc) {
-    fprintf(stderr, "usage: %s [-s SETTLE_MS] [-t TIMEOUT_MS] PROGRAM [ARG...]\n",
+    fprintf(stderr, "usage: %s [-k] [-s SETTLE_MS] [-t TIMEOUT_MS] PROGRAM [ARG...]\n",
             argv[0]);
     return 2;
   }
@@ -183,6 +190,12 @@ int main(int argc, char* argv[]) {
   /* Let the program paint and go idle; only its memory is of interest now. */
   deadline = mapped + settle_ms * 1000LL;
   int ended = 0;
+  const char* closed = "yes";
+  if (kill_at_map) {
+    kill(child, SIGKILL);
+    ended = 1;
+    closed = "killed";
+  }
   while (!ended) {
     int r = wait_for(dpy, deadline);
     if (r == 0) break;
@@ -193,7 +206,6 @@ int main(int argc, char* argv[]) {
     }
   }
 
-  const char* closed = "yes";
   if (!ended) {
     XEvent msg;
     memset(&msg, 0, sizeof msg);
