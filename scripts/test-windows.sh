@@ -39,19 +39,22 @@ echo "Windows build: $(since "$start") s"
 export WINEPREFIX="$PWD/$build/wineprefix" WINEARCH=win64 WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 unset DISPLAY WAYLAND_DISPLAY
+# One server for all the test processes, and with it wine's own background
+# services; `wineserver -k` ends both, for this prefix only, when this script
+# ends. Every wine process that may start those services gets /dev/null for
+# its input and output: a service that inherited the caller's pipe would keep
+# it open after the script has ended.
+trap 'timeout 20 "$wineserver" -k >/dev/null 2>&1 || true' EXIT
+timeout 20 "$wineserver" -p </dev/null >/dev/null 2>&1 || true  # may run already
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
   t=$(now)
-  timeout 180 "$wine" wineboot -i >/dev/null 2>&1 ||
+  timeout 180 "$wine" wineboot -i </dev/null >/dev/null 2>&1 ||
     { echo "wineboot failed or timed out" >&2; exit 1; }
   echo "wine prefix created: $(since "$t") s"
 fi
-
-# One server for all the test processes, ended when this script ends.
-timeout 600 "$wineserver" -f -p >/dev/null 2>&1 &
-server=$!
-trap 'kill "$server" 2>/dev/null || true' EXIT
 t=$(now)
-timeout 60 "$wine" "$build/tests/main_window/platform_test.exe" --gtest_list_tests >/dev/null
+timeout 60 "$wine" "$build/tests/main_window/platform_test.exe" --gtest_list_tests \
+  </dev/null >/dev/null 2>&1
 echo "wine first start: $(since "$t") s"
 
 # <Unix locale for wine> <expected decimal and thousands separators, hex>
