@@ -11,7 +11,9 @@ ensure_packages "${TEST_PACKAGES[@]}"
 ensure_locales ru_RU.UTF-8 en_US.UTF-8
 
 build=build/asan
-flags="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
+# float-cast-overflow is not part of GCC's "undefined": a cast of an extended value
+# that does not fit its integer type is undefined behaviour all the same.
+flags="-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all -fno-omit-frame-pointer"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DINVOLUTE_BENCH=OFF \
   "-DCMAKE_CXX_FLAGS=$flags" \
