@@ -83,6 +83,9 @@ BENCHMARK(BM_Keystroke)
 // Moving between the fields with Tab: focus out, focus in, select all.
 void BM_TabBetweenFields(benchmark::State& state) {
   window->inv->setFocus();
+  QApplication::clipboard()->setText(QStringLiteral("1"));  // short texts in both
+  QTest::keyClick(window->inv, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(window->inv, Qt::Key_V, Qt::ControlModifier);
   double slowest = 0;
   for (auto _ : state) {
     QWidget* from = QApplication::focusWidget();
