@@ -68,6 +68,6 @@ for run in "ru_RU.UTF-8 2C A0" "en_US.UTF-8 2E 2C"; do
     grep -v ' Passed ' "$log"
     exit 1
   fi
-  grep -E 'tests passed|Skipped' "$log"
+  grep -E 'tests passed|Total Test time' "$log"
 done
 echo "Windows tests: $(since "$start") s in all"
