@@ -4,7 +4,7 @@
 //   startup_probe [INGREDIENT...]
 //
 //   icon-addfile  window icon, PNGs at 16..256 px added with QIcon::addFile
-//   icon-png      the same PNGs, read with the format named ("PNG")
+//   icon-png      the same PNGs, read as QImage with the format named ("PNG")
 //   icon-small    the same way, 16, 24, 32 and 48 px only
 //   fonts         three labels in "Arial" 17 px (one bold), field in
 //                 "MS Sans Serif" 14 px, as fontconfig substitutes them
@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QImage>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QProxyStyle>
@@ -37,7 +38,7 @@ QIcon WindowIcon(bool named_format, std::initializer_list<int> sizes) {
   for (const int size : sizes) {
     const QString file = QStringLiteral("%1/involute-%2.png").arg(dir).arg(size);
     if (named_format)
-      icon.addPixmap(QPixmap(file, "PNG"));
+      icon.addPixmap(QPixmap::fromImage(QImage(file, "PNG")));
     else
       icon.addFile(file, QSize(size, size));
   }
