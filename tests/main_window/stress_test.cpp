@@ -10,6 +10,9 @@
 //     as it was, text and colour; after an overflow the error box is up, the
 //     edited field is black and the other one as it was;
 //   - a change of the other field is the program's write, at most one per edit.
+// Now and then the stream also announces a change of the system's settings,
+// with the locale of the environment switched between C and Russian, and the
+// next results must use the separators the window then holds.
 // After every event: typed characters and deletions did to the text what
 // they do in any line edit (no character lost or replaced by the program),
 // and an error box is up exactly when an overflow was raised; the test
@@ -30,6 +33,7 @@
 #include "fp_setting.h"
 #include "involute.h"
 #include "number_text.h"
+#include "separators.h"
 #include "tform1.h"
 
 namespace {
@@ -98,6 +102,8 @@ class StressTest : public QObject {
   // Over the whole run, to show what the stream exercised.
   int totalEdits = 0, totalAccepted = 0, totalRejected = 0, totalOverflows = 0, totalWrites = 0;
   State otherBefore;
+  QByteArray savedLcAll;  // the environment's LC_ALL, put back at the end
+  bool hadLcAll = false;
 
   QLineEdit* focused() const { return form->focusWidget() == form->Alfa ? form->Alfa : form->inv; }
   QLineEdit* otherOf(const QLineEdit* e) const { return e == form->Alfa ? form->inv : form->Alfa; }
@@ -189,12 +195,19 @@ class StressTest : public QObject {
  private slots:
   void initTestCase() {
     computation::ApplyFloatingPointSetting();
+    savedLcAll = qgetenv("LC_ALL");
+    hadLcAll = qEnvironmentVariableIsSet("LC_ALL");
     // The offscreen platform warns each time a fixed-size window is shown;
     // the stream shows the error box often, so that one warning is dropped.
     static QtMessageHandler previous = nullptr;
     previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
       if (!message.contains(QLatin1String("propagateSizeHints"))) previous(type, context, message);
     });
+  }
+
+  void cleanupTestCase() {
+    if (hadLcAll) qputenv("LC_ALL", savedLcAll);
+    else qunsetenv("LC_ALL");
   }
 
   void init() { makeForm({U'.', U','}); }
@@ -286,6 +299,8 @@ void StressTest::randomEvents() {
   QFETCH(char32_t, thousands);
   makeForm({decimal, thousands});
   std::mt19937 random(seed);
+  bool russian = false;
+  int settingsChanges = 0;
   auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
   const QString keys = QStringLiteral("01234567890123456789.....eE--+ ,");
   const QStringList pastes = {"1", "45", "0.05", "4", "4.01", "90", "89.99", "-0", ".", "e5", "1,5", "5 ", " 5",
@@ -329,11 +344,20 @@ void StressTest::randomEvents() {
     } else if (kind < 81) {
       event = "redo";
       QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-    } else if (kind < 89) {
+    } else if (kind < 88) {
       const QString text = pastes[pick(pastes.size())];
       event = "paste \"" + text + "\"";
       QApplication::clipboard()->setText(text);
       QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    } else if (kind < 89) {
+      russian = !russian;
+      event = russian ? "settings change to ru_RU" : "settings change to C";
+      ++settingsChanges;
+      qputenv("LC_ALL", russian ? "ru_RU.UTF-8" : "C");
+      QEvent change(QEvent::LocaleChange);
+      QCoreApplication::sendEvent(qApp, &change);
+      QVERIFY2(form->separators() == computation::ReloadSeparators(), "the window reloads the separators");
+      expected = before;
     } else {
       QLineEdit* other = otherOf(field);
       switch (pick(3)) {
@@ -361,8 +385,8 @@ void StressTest::randomEvents() {
     endEvent(event);
     if (QTest::currentTestFailed()) return;
   }
-  qInfo("%d edits: %d accepted, %d rejected, %d overflows; %d texts written", totalEdits, totalAccepted,
-        totalRejected, totalOverflows, totalWrites);
+  qInfo("%d edits: %d accepted, %d rejected, %d overflows; %d texts written; %d settings changes", totalEdits,
+        totalAccepted, totalRejected, totalOverflows, totalWrites, settingsChanges);
   QVERIFY(totalAccepted > 0 && totalRejected > 0 && totalOverflows > 0);
 }
 
