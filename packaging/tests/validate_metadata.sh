@@ -16,7 +16,7 @@ fi
 
 # --pedantic as well: the strictest level reports nothing either.
 out=$(appstreamcli validate --no-net --pedantic --no-color "$src/$id.metainfo.xml" 2>&1); rc=$?
-if [ $rc -ne 0 ] || grep -qvE '^(✔ Validation was successful\.)?$' <<<"$out"; then
+if [ $rc -ne 0 ] || grep -qvE '^([^ ]+ )?Validation was successful\.$|^$' <<<"$out"; then
   echo "FAIL: appstreamcli validate (exit $rc):"; echo "$out"; fail=1
 fi
 
