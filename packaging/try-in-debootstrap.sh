@@ -17,7 +17,7 @@ command -v debootstrap >/dev/null || { echo "debootstrap is missing: apt-get ins
 
 deb=${1:-}
 if [ -z "$deb" ]; then
-  [ -f build/release/CPackConfig.cmake ] || { echo "No build/release: run ./run or ./test first, or name a .deb." >&2; exit 1; }
+  [ -f build/release/CPackConfig.cmake ] || { echo "No build/release: run ./test first, or name a .deb." >&2; exit 1; }
   cmake --build build/release -j "$(nproc)" >/dev/null
   rm -rf build/release/deb
   cpack --config build/release/CPackConfig.cmake -G DEB -B build/release/deb >/dev/null

@@ -2,6 +2,7 @@
 #include "involute.h"
 
 #include <gtest/gtest.h>
+
 #include <mpfr.h>
 
 #include <cfenv>
@@ -10,6 +11,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <ostream>
 #include <limits>
 #include <string>
 #include <vector>
@@ -116,6 +118,7 @@ struct ForwardRow {
   double shown;  // the value to 12 significant digits, 0 meaning exactly 0
   const char* text;
 };
+void PrintTo(const ForwardRow& r, std::ostream* os) { *os << static_cast<double>(r.degrees) << " deg"; }
 
 class InvoluteTable : public testing::TestWithParam<ForwardRow> {};
 
@@ -176,6 +179,7 @@ struct InverseRow {
   double degrees;  // to 12 significant digits, 0 meaning exactly +0
   const char* text;
 };
+void PrintTo(const InverseRow& r, std::ostream* os) { *os << "X=" << r.X; }
 
 class FindAlfaTable : public testing::TestWithParam<InverseRow> {};
 
@@ -273,6 +277,7 @@ struct EpsRow {
   double eps;
   int fewest, most;  // passes made, for every X in (0, 4]
 };
+void PrintTo(const EpsRow& r, std::ostream* os) { *os << "Eps=" << r.eps; }
 
 class FindAlfaPasses : public testing::TestWithParam<EpsRow> {};
 

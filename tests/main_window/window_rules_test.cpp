@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <ostream>
 #include <string>
 
 namespace main_window {
@@ -12,6 +13,7 @@ struct TitleCase {
   const char* path;
   const char* title;
 };
+void PrintTo(const TitleCase& c, std::ostream* os) { *os << '"' << c.path << '"'; }
 
 class ApplicationTitleTest : public ::testing::TestWithParam<TitleCase> {};
 
@@ -63,6 +65,7 @@ struct BoxTextCase {
   const char* message;
   const char* text;
 };
+void PrintTo(const BoxTextCase& c, std::ostream* os) { *os << '"' << c.message << '"'; }
 
 class ErrorBoxTextTest : public ::testing::TestWithParam<BoxTextCase> {};
 
@@ -84,6 +87,9 @@ INSTANTIATE_TEST_SUITE_P(
 struct MulDivCase {
   int number, numerator, denominator, result;
 };
+void PrintTo(const MulDivCase& c, std::ostream* os) {
+  *os << c.number << '*' << c.numerator << '/' << c.denominator;
+}
 
 class MulDivTest : public ::testing::TestWithParam<MulDivCase> {};
 
@@ -107,6 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct DpiCase {
   int dpi, textHeight, clientWidth, clientHeight, formFont;
 };
+void PrintTo(const DpiCase& c, std::ostream* os) { *os << c.dpi << " dpi"; }
 
 class DesignScaleTest : public ::testing::TestWithParam<DpiCase> {};
 
