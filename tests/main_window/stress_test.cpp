@@ -298,6 +298,9 @@ void StressTest::randomEvents() {
   QFETCH(char32_t, decimal);
   QFETCH(char32_t, thousands);
   makeForm({decimal, thousands});
+  // INVOLUTE_STRESS_SEED=n shifts every row's seed by n: another stream, as
+  // reproducible, for a longer search by hand.
+  seed += static_cast<unsigned>(qEnvironmentVariableIntValue("INVOLUTE_STRESS_SEED"));
   std::mt19937 random(seed);
   bool russian = false;
   int settingsChanges = 0;
