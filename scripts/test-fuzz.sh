@@ -21,6 +21,15 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$build/artifacts"
 
+# Leaks count as failures, except where LeakSanitizer cannot run at all (it
+# needs ptrace, which some containers forbid): then it is turned off, loudly.
+leaks=1
+mkdir "$work/empty"
+if "$build/read_number_fuzz" -runs=0 "$work/empty" 2>&1 | grep -q 'LeakSanitizer has encountered a fatal error'; then
+  echo "LeakSanitizer cannot run here (no ptrace); leak detection is off." >&2
+  leaks=0
+fi
+
 # target max_len extra-options...
 targets=(
   "read_number 100000 -dict=$PWD/fuzz/read_number.dict"
@@ -35,7 +44,7 @@ for spec in "${targets[@]}"; do
   mkdir -p "$work/$name"
   cp fuzz/corpus/"$name"/* "$work/$name/"
   "$build/${name}_fuzz" -max_total_time="$seconds" -timeout="$timeout" -max_len="$max_len" \
-    -print_final_stats=1 -artifact_prefix="$PWD/$build/artifacts/$name-" ${extra:+"$extra"} \
+    -print_final_stats=1 -detect_leaks="$leaks" -artifact_prefix="$PWD/$build/artifacts/$name-" ${extra:+"$extra"} \
     "$work/$name" >"$work/$name.log" 2>&1 &
   pids+=($!)
   names+=("$name")

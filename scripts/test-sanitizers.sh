@@ -22,7 +22,15 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 cmake --build "$build" -j "$(jobs)"
 
 # halt_on_error: the first report ends the process with a failing status.
-# detect_leaks stays on: the program frees what it makes.
-export ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1"
+# Leaks are reported too: the program frees what it makes. LeakSanitizer
+# needs ptrace, which some containers forbid; there it is turned off, loudly,
+# rather than failing every test.
+leaks=1
+if ASAN_OPTIONS=detect_leaks=1 "$build/tests/computation/fp_setting_test" --gtest_list_tests 2>&1 >/dev/null |
+  grep -q 'LeakSanitizer has encountered a fatal error'; then
+  echo "LeakSanitizer cannot run here (no ptrace); leak detection is off." >&2
+  leaks=0
+fi
+export ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:detect_leaks=$leaks:strict_string_checks=1:detect_stack_use_after_return=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" --output-on-failure -j "$(jobs)"
