@@ -4,6 +4,9 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QImage>
+#include <QImageReader>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -116,8 +119,14 @@ TForm2::TForm2(QWidget* parent, int logicalDpi)
   BitBtn1->setGeometry(s(72), s(232), s(75), s(25));
   BitBtn1->setFont(DesignFont(QStringLiteral("MS Sans Serif"), s(11)));
   QIcon check;
-  check.addFile(QStringLiteral(":/about/check-16.png"));
-  check.addFile(QStringLiteral(":/about/check-32.png"));
+  for (const char* file : {":/about/check-16.png", ":/about/check-32.png"}) {
+    // Read as PNG and nothing else: a reader left to detect the format asks
+    // every image format plugin first, which loads them all.
+    QImageReader reader(QString::fromLatin1(file), "png");
+    reader.setAutoDetectImageFormat(false);
+    const QImage image = reader.read();
+    if (!image.isNull()) check.addPixmap(QPixmap::fromImage(image));
+  }
   BitBtn1->setIcon(check);
   BitBtn1->setIconSize(QSize(s(16), s(16)));
   // The default button: Enter presses it while it has the focus. Outside a

@@ -15,6 +15,9 @@ int main(int argc, char* argv[]) {
 
   TForm1::PrepareScaling();
   QApplication application(argc, argv);
+  // The icon of both windows; the desktop entry the windows belong to.
+  QApplication::setWindowIcon(TForm1::ProgramIcon());
+  QGuiApplication::setDesktopFileName(QStringLiteral("involute"));
 
   // Both windows are created hidden; the first is the main window.
   TForm1 Form1(separators);

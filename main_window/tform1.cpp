@@ -3,15 +3,17 @@
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFile>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QImage>
+#include <QImageReader>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPixmap>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
@@ -39,15 +41,40 @@ using main_window::ScaleDesign;
 
 const QString kInvToolTip = QStringLiteral("Введите значение инвалюты [0;4]");
 
-// Lets a tool-tip wait 500 ms before it appears (the style's wake-up delay
-// is what QApplication waits for); set on inv alone.
-class ToolTipStyle final : public QProxyStyle {
+// The application's style: the platform's own, with two changes.
+// - A tool-tip waits 500 ms before it appears (the style's wake-up delay is
+//   what QApplication waits for). Only inv has a tool-tip, so only inv's
+//   counts.
+// - The menu bar's extension button has no icon. A two-item menu bar in a
+//   fixed-size window never shows that button, yet QMenuBar's constructor
+//   asks for its icon, and the style reads that from a file whose format
+//   QIcon finds by offering it to every image format plugin, which loads
+//   them all at start-up.
+// It wraps the style object the application already has instead of creating
+// a second one.
+class FormStyle final : public QProxyStyle {
  public:
   using QProxyStyle::QProxyStyle;
+
+  // Makes a FormStyle the application's style, once per application.
+  static void Install() {
+    QStyle* current = QApplication::style();
+    if (dynamic_cast<FormStyle*>(current)) return;
+    // QProxyStyle takes `current` as its child, so QApplication::setStyle
+    // does not delete it when the proxy replaces it.
+    QApplication::setStyle(new FormStyle(current));
+  }
+
   int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                 QStyleHintReturn* returnData) const override {
-    if (hint == SH_ToolTip_WakeUpDelay) return 500;
+    if (hint == SH_ToolTip_WakeUpDelay && widget && !widget->toolTip().isEmpty()) return 500;
     return QProxyStyle::styleHint(hint, option, widget, returnData);
+  }
+
+  QIcon standardIcon(StandardPixmap icon, const QStyleOption* option,
+                     const QWidget* widget) const override {
+    if (icon == SP_ToolBarHorizontalExtensionButton) return {};
+    return QProxyStyle::standardIcon(icon, option, widget);
   }
 };
 
@@ -142,12 +169,28 @@ QLineEdit* MakeEdit(const QString& text, QWidget* parent, const Design& design, 
 
 }  // namespace
 
+QIcon TForm1::ProgramIcon() {
+  QIcon icon;
+  for (const int size : {16, 24, 32, 48}) {
+    // Read as PNG and nothing else: a reader left to detect the format asks
+    // every image format plugin first, which loads them all.
+    QImageReader reader(QStringLiteral(":/icons/involute-%1.png").arg(size), "png");
+    reader.setAutoDetectImageFormat(false);
+    const QImage image = reader.read();
+    if (!image.isNull()) icon.addPixmap(QPixmap::fromImage(image));
+  }
+  return icon;
+}
+
 void TForm1::PrepareScaling() {
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
       Qt::HighDpiScaleFactorRoundingPolicy::Floor);
 }
 
 TForm1::TForm1(computation::Separators separators, QWidget* parent) : QMainWindow(parent) {
+  // Before the first widget asks the style for anything.
+  FormStyle::Install();
+
   const QScreen* screen = QGuiApplication::primaryScreen();
   const int dpi = screen ? qRound(screen->logicalDotsPerInchY()) : main_window::kDesignDpi;
   const Design design{main_window::DesignTextHeight(dpi)};
@@ -158,13 +201,6 @@ TForm1::TForm1(computation::Separators separators, QWidget* parent) : QMainWindo
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   setLayoutDirection(Qt::LeftToRight);
   applyFaceColour();
-
-  QIcon icon;
-  for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
-    const QString file = QStringLiteral(":/icons/involute-%1.png").arg(size);
-    if (QFile::exists(file)) icon.addFile(file, QSize(size, size));
-  }
-  if (!icon.isNull()) setWindowIcon(icon);
 
   MainMenu1 = new QMenuBar(this);
   setMenuBar(MainMenu1);
@@ -231,8 +267,6 @@ TForm1::TForm1(computation::Separators separators, QWidget* parent) : QMainWindo
 
   inv->setToolTip(kInvToolTip);
   inv->setToolTipDuration(2500);
-  toolTipStyle_ = std::make_unique<ToolTipStyle>(QApplication::style()->name());
-  inv->setStyle(toolTipStyle_.get());
   inv->installEventFilter(new ToolTipOncePerVisit(inv));
   Alfa->installEventFilter(new ToolTipOncePerVisit(Alfa));
 
@@ -253,9 +287,7 @@ TForm1::TForm1(computation::Separators separators, QWidget* parent) : QMainWindo
   move(274, 144);
 }
 
-TForm1::~TForm1() {
-  inv->setStyle(nullptr);
-}
+TForm1::~TForm1() = default;
 
 void TForm1::N2Click() { close(); }
 

@@ -1,6 +1,7 @@
 // The main window: the angle and involute fields, the File and Help menus.
 #pragma once
 
+#include <QIcon>
 #include <QMainWindow>
 #include <QPointer>
 #include <memory>
@@ -16,7 +17,6 @@ class QMenu;
 class QMenuBar;
 class QPushButton;
 class QStatusBar;
-class QStyle;
 class TForm2;
 
 namespace main_window {
@@ -31,6 +31,11 @@ class TForm1 : public QMainWindow {
   // by its design rule; Qt is left to scale only by whole factors (a 200 %
   // screen), so that below that the rule sees the screen's own dpi.
   static void PrepareScaling();
+
+  // The program's icon at the sizes of a window's title bar and task bar,
+  // 16 to 48 px (the icon theme has the larger ones); null where the
+  // executable carries no icon resource.
+  static QIcon ProgramIcon();
 
   // Creates the window hidden, laid out for the primary screen's logical
   // dpi, at 274,144 on the screen. No text is converted while it is built:
@@ -93,7 +98,6 @@ class TForm1 : public QMainWindow {
   std::unique_ptr<main_window::QtField> invField_;
   std::unique_ptr<main_window::QtField> AlfaField_;
   std::unique_ptr<main_window::LinkedFields> fields_;
-  std::unique_ptr<QStyle> toolTipStyle_;
   std::unique_ptr<QObject> settingsFilter_;
   QPointer<TForm2> about_;
   bool aboutHiddenByMinimise_ = false;
