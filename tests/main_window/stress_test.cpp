@@ -167,6 +167,9 @@ class StressTest : public QObject {
   // After an event: the monitor's verdict, the number of writes and the box.
   void endEvent(const QString& event) {
     QVERIFY2(failure.isEmpty(), qPrintable(event + ": " + failure));
+    // One key makes one change of the edited field; a second one would be the
+    // program writing over the user's text.
+    QVERIFY2(userEdits <= 1, qPrintable(event + ": one change of the edited field"));
     QVERIFY2(programWrites <= userEdits, qPrintable(event + ": one write per edit at most"));
     QCOMPARE(ErrorBox() != nullptr, overflows > 0);
     answerErrorBox();
@@ -298,6 +301,7 @@ void StressTest::randomEvents() {
   QFETCH(char32_t, decimal);
   QFETCH(char32_t, thousands);
   makeForm({decimal, thousands});
+  if (QTest::currentTestFailed()) return;
   // INVOLUTE_STRESS_SEED=n shifts every row's seed by n: another stream, as
   // reproducible, for a longer search by hand.
   seed += static_cast<unsigned>(qEnvironmentVariableIntValue("INVOLUTE_STRESS_SEED"));
