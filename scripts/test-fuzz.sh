@@ -39,8 +39,8 @@ targets=(
 )
 pids=()
 names=()
-for spec in "${targets[@]}"; do
-  read -r name max_len extra <<<"$spec"
+for target in "${targets[@]}"; do
+  read -r name max_len extra <<<"$target"
   mkdir -p "$work/$name"
   cp fuzz/corpus/"$name"/* "$work/$name/"
   "$build/${name}_fuzz" -max_total_time="$seconds" -timeout="$timeout" -max_len="$max_len" \
