@@ -1,5 +1,7 @@
 #include "number_text.h"
 
+#include "utf8.h"
+
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -144,24 +146,7 @@ class Writer {
  public:
   void Char(char c) { buf_[n_++] = c; }
   void Separator(char32_t c) {
-    if (c == 0) return;
-    if (c < 0x80) {
-      Char(static_cast<char>(c));
-      return;
-    }
-    if ((c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) c = 0xFFFD;  // not a character
-    if (c < 0x800) {
-      Char(static_cast<char>(0xC0 | (c >> 6)));
-    } else {
-      if (c < 0x10000) {
-        Char(static_cast<char>(0xE0 | (c >> 12)));
-      } else {
-        Char(static_cast<char>(0xF0 | (c >> 18)));
-        Char(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-      }
-      Char(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-    }
-    Char(static_cast<char>(0x80 | (c & 0x3F)));
+    if (c != 0) n_ += EncodeUtf8(c, buf_ + n_);
   }
   // The `width` lowest decimal digits of n, leading zeros included.
   void Digits(std::uint64_t n, int width) {

@@ -1,5 +1,7 @@
 #include "separators.h"
 
+#include "utf8.h"
+
 #include <cstddef>
 #include <string>
 
@@ -25,38 +27,8 @@ namespace {
 constexpr char32_t kNone = 0;
 constexpr char32_t kInvalid = 0xFFFFFFFF;
 
-// Decodes the code point that starts at s[i] and advances i past it.
-// Returns kInvalid for anything that is not well-formed UTF-8: a stray
-// continuation byte, a truncated sequence, an overlong form, a surrogate,
-// a code point beyond U+10FFFF.
-char32_t DecodeUtf8(std::string_view s, std::size_t& i) noexcept {
-  const auto lead = static_cast<unsigned char>(s[i++]);
-  if (lead < 0x80) return lead;
-  int length;
-  char32_t c;
-  char32_t least;
-  if ((lead & 0xE0) == 0xC0) {
-    length = 2, c = lead & 0x1F, least = 0x80;
-  } else if ((lead & 0xF0) == 0xE0) {
-    length = 3, c = lead & 0x0F, least = 0x800;
-  } else if ((lead & 0xF8) == 0xF0) {
-    length = 4, c = lead & 0x07, least = 0x10000;
-  } else {
-    return kInvalid;
-  }
-  for (int k = 1; k < length; ++k) {
-    if (i == s.size()) return kInvalid;
-    const auto next = static_cast<unsigned char>(s[i]);
-    if ((next & 0xC0) != 0x80) return kInvalid;
-    c = (c << 6) | (next & 0x3F);
-    ++i;
-  }
-  if (c < least || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return kInvalid;
-  return c;
-}
-
-// As DecodeUtf8, for UTF-16: a surrogate pair is one code point, a lone
-// surrogate is invalid.
+// Decodes the code point that starts at s[i] and advances i past it: a
+// surrogate pair is one code point; a lone surrogate gives kInvalid.
 char32_t DecodeUtf16(std::u16string_view s, std::size_t& i) noexcept {
   const char32_t unit = s[i++];
   if (unit < 0xD800 || unit > 0xDFFF) return unit;
@@ -65,17 +37,6 @@ char32_t DecodeUtf16(std::u16string_view s, std::size_t& i) noexcept {
   if (low < 0xDC00 || low > 0xDFFF) return kInvalid;
   ++i;
   return 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
-}
-
-template <typename View, typename Decode>
-char32_t SingleCharacter(const std::optional<View>& setting, char32_t fallback,
-                         Decode decode) noexcept {
-  if (!setting) return fallback;
-  if (setting->empty()) return kNone;
-  std::size_t i = 0;
-  const char32_t c = decode(*setting, i);
-  if (c == kInvalid || i != setting->size()) return fallback;
-  return c;
 }
 
 #if defined(_WIN32)
@@ -150,12 +111,21 @@ Separators ReadEnvironmentSeparators() {
 
 char32_t SeparatorFromUtf8Setting(std::optional<std::string_view> setting,
                                   char32_t fallback) noexcept {
-  return SingleCharacter(setting, fallback, DecodeUtf8);
+  if (!setting) return fallback;
+  if (setting->empty()) return kNone;
+  const Utf8Sequence c = DecodeUtf8(*setting, 0);
+  if (c.length == 0 || c.length != setting->size()) return fallback;
+  return c.code_point;
 }
 
 char32_t SeparatorFromUtf16Setting(std::optional<std::u16string_view> setting,
                                    char32_t fallback) noexcept {
-  return SingleCharacter(setting, fallback, DecodeUtf16);
+  if (!setting) return fallback;
+  if (setting->empty()) return kNone;
+  std::size_t i = 0;
+  const char32_t c = DecodeUtf16(*setting, i);
+  if (c == kInvalid || i != setting->size()) return fallback;
+  return c;
 }
 
 #if defined(_WIN32)

@@ -1,5 +1,7 @@
 #include "window_rules.h"
 
+#include "utf8.h"
+
 #include <cstdint>
 #include <cwctype>
 #include <limits>
@@ -13,57 +15,6 @@ bool IsDirectorySeparator(char c) {
 #else
   return c == '/';
 #endif
-}
-
-// Decodes the UTF-8 sequence at text[i]; returns its length, or 0 when it is
-// not a well-formed sequence (then the byte is kept as it is).
-std::size_t DecodeUtf8(std::string_view text, std::size_t i, char32_t& out) {
-  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-  const unsigned char b0 = byte(i);
-  std::size_t length;
-  char32_t cp;
-  if (b0 < 0x80) {
-    out = b0;
-    return 1;
-  } else if (b0 >= 0xC2 && b0 <= 0xDF) {
-    length = 2;
-    cp = b0 & 0x1F;
-  } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-    length = 3;
-    cp = b0 & 0x0F;
-  } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-    length = 4;
-    cp = b0 & 0x07;
-  } else {
-    return 0;
-  }
-  if (i + length > text.size()) return 0;
-  for (std::size_t k = 1; k < length; ++k) {
-    if ((byte(i + k) & 0xC0) != 0x80) return 0;
-    cp = (cp << 6) | (byte(i + k) & 0x3F);
-  }
-  const char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-  if (cp < smallest[length] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
-  out = cp;
-  return length;
-}
-
-void AppendUtf8(std::string& out, char32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
 }
 
 char32_t ToLower(char32_t cp) {
@@ -85,13 +36,13 @@ std::string ApplicationTitle(std::string_view path) {
   title.reserve(name.size());
   bool first = true;
   for (std::size_t i = 0; i < name.size();) {
-    char32_t cp = 0;
-    const std::size_t length = DecodeUtf8(name, i, cp);
-    if (length == 0) {
+    const computation::Utf8Sequence c = computation::DecodeUtf8(name, i);
+    if (c.length == 0) {  // not UTF-8: the byte is kept as it is
       title += name[i++];
     } else {
-      AppendUtf8(title, first ? cp : ToLower(cp));
-      i += length;
+      char bytes[4];
+      title.append(bytes, computation::EncodeUtf8(first ? c.code_point : ToLower(c.code_point), bytes));
+      i += c.length;
     }
     first = false;
   }
