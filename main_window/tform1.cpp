@@ -59,7 +59,14 @@ class FormStyle final : public QProxyStyle {
   // Makes a FormStyle the application's style, once per application.
   static void Install() {
     QStyle* current = QApplication::style();
-    if (dynamic_cast<FormStyle*>(current)) return;
+    if (IsInstalled(current)) return;
+    if (current->inherits("QStyleSheetStyle")) {
+      // A style sheet (-stylesheet) is not a base to take over: QApplication
+      // releases it when the style changes. The proxy gets its own instance of
+      // the platform's style, and Qt lays the style sheet over the proxy.
+      QApplication::setStyle(new FormStyle);
+      return;
+    }
     // QProxyStyle takes `current` as its child, so QApplication::setStyle
     // does not delete it when the proxy replaces it.
     QApplication::setStyle(new FormStyle(current));
@@ -75,6 +82,15 @@ class FormStyle final : public QProxyStyle {
                      const QWidget* widget) const override {
     if (icon == SP_ToolBarHorizontalExtensionButton) return {};
     return QProxyStyle::standardIcon(icon, option, widget);
+  }
+
+ private:
+  // A style sheet style keeps the style it lies over as its child.
+  static bool IsInstalled(const QStyle* style) {
+    if (dynamic_cast<const FormStyle*>(style)) return true;
+    for (const QObject* child : style->children())
+      if (dynamic_cast<const FormStyle*>(child)) return true;
+    return false;
   }
 };
 

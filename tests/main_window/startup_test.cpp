@@ -43,6 +43,7 @@ class StartupTest : public QObject {
   void startsWithoutImageFormatPlugins();
   void programIconHasTheTitleAndTaskBarSizesOnly();
   void everyMainWindowSharesOneApplicationStyle();
+  void aStyleSheetLiesOverTheApplicationStyle();
 };
 
 void StartupTest::startsWithoutImageFormatPlugins() {
@@ -89,6 +90,21 @@ void StartupTest::everyMainWindowSharesOneApplicationStyle() {
   QLineEdit plain;
   QCOMPARE(style->styleHint(QStyle::SH_ToolTip_WakeUpDelay, nullptr, &plain),
            proxy->baseStyle()->styleHint(QStyle::SH_ToolTip_WakeUpDelay, nullptr, &plain));
+}
+
+void StartupTest::aStyleSheetLiesOverTheApplicationStyle() {
+  TForm1 first(computation::Separators{});
+  qApp->setStyleSheet(QStringLiteral("QLineEdit { color: black; }"));
+  QStyle* const sheet = QApplication::style();
+  {
+    TForm1 second(computation::Separators{});
+    QCOMPARE(QApplication::style(), sheet);  // the style under the sheet is already there
+    QCOMPARE(second.inv->style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay, nullptr, second.inv),
+             500);
+  }
+  qApp->setStyleSheet(QString());
+  QCOMPARE(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay, nullptr, first.inv),
+           500);
 }
 
 QTEST_MAIN(StartupTest)
