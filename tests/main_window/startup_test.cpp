@@ -18,7 +18,7 @@
 namespace {
 
 // The image format plugins mapped into this process, one path a line.
-QString MappedImageFormatPlugins() {
+[[maybe_unused]] QString MappedImageFormatPlugins() {
   QFile maps(QStringLiteral("/proc/self/maps"));
   if (!maps.open(QIODevice::ReadOnly | QIODevice::Text)) return QStringLiteral("?");
   QStringList plugins;
