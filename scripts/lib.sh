@@ -52,3 +52,21 @@ ensure_locales() {
 }
 
 jobs() { nproc 2>/dev/null || echo 2; }
+
+# start_xvfb WORK [XVFB_OPTION...]: starts an Xvfb of its own on a free display
+# (1280x1024x24), its log in WORK, exports DISPLAY and sets xvfb_pid; the
+# caller ends xvfb_pid. -displayfd: Xvfb writes its display's number, through
+# a FIFO, once it accepts connections; if it fails, the FIFO just closes.
+# -noreset: the server keeps its state when its last client disconnects.
+start_xvfb() {
+  local work=$1 display=""
+  shift
+  rm -f "$work/display"
+  mkfifo "$work/display"
+  Xvfb -displayfd 3 -noreset -nolisten tcp "$@" -screen 0 1280x1024x24 \
+    3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  read -r display <"$work/display" || true
+  [ -n "$display" ] || { echo "Xvfb did not start:" >&2; cat "$work/xvfb.log" >&2; return 1; }
+  export DISPLAY=":$display"
+}

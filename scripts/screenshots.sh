@@ -64,17 +64,9 @@ stop_xvfb() {
 }
 trap 'stop_app; stop_xvfb; rm -rf "$work"' EXIT
 
-# start_xvfb DPI: a fresh server with Xft.dpi set to DPI; exports DISPLAY.
-start_xvfb() {
-  rm -f "$work/display"
-  mkfifo "$work/display"
-  Xvfb -displayfd 3 -noreset -nolisten tcp -dpi "$1" -screen 0 1280x1024x24 \
-    3>"$work/display" >"$work/xvfb.log" 2>&1 &
-  xvfb_pid=$!
-  local display=""
-  read -r display <"$work/display" || true
-  [ -n "$display" ] || { echo "Xvfb did not start:" >&2; cat "$work/xvfb.log" >&2; exit 1; }
-  export DISPLAY=":$display"
+# start_screen DPI: a fresh server with Xft.dpi set to DPI; exports DISPLAY.
+start_screen() {
+  start_xvfb "$work" -dpi "$1" || exit 1
   xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "$(printf 'Xft.dpi:\t%s\n' "$1")"
 }
 
@@ -121,7 +113,7 @@ unset WAYLAND_DISPLAY QT_SCALE_FACTOR QT_FONT_DPI QT_ENABLE_HIGHDPI_SCALING || t
 
 for dpi in 96 120; do
   echo "At $dpi dpi:"
-  start_xvfb "$dpi"
+  start_screen "$dpi"
   "$involute" >"$work/app.log" 2>&1 &
   app_pid=$!
   main=$(wait_new_window)
