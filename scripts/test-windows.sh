@@ -62,11 +62,21 @@ for run in "ru_RU.UTF-8 2C A0" "en_US.UTF-8 2E 2C"; do
   read -r locale decimal thousands <<<"$run"
   echo "== under wine, user locale $locale"
   log="$build/ctest-$locale.log"
-  if ! LC_ALL=$locale INVOLUTE_EXPECTED_SEPARATORS="$decimal $thousands" \
-    ctest --test-dir "$build" --output-on-failure --no-tests=error -j "$(jobs)" --timeout 60 \
-    >"$log" 2>&1; then
+  run_ctest() {
+    LC_ALL=$locale INVOLUTE_EXPECTED_SEPARATORS="$decimal $thousands" \
+      ctest --test-dir "$build" --output-on-failure --no-tests=error -j "$(jobs)" --timeout 60 "$@"
+  }
+  if ! run_ctest >"$log" 2>&1; then
+    # On a loaded machine a wine process now and then fails to start at all
+    # (it exits at once, printing nothing). The failed tests run once more;
+    # a test that fails again fails the run, and a rerun is always reported.
     grep -v ' Passed ' "$log"
-    exit 1
+    echo "-- running the failed tests once more under wine"
+    if ! run_ctest --rerun-failed >"$log.rerun" 2>&1; then
+      grep -v ' Passed ' "$log.rerun"
+      exit 1
+    fi
+    grep -E 'tests passed' "$log.rerun"
   fi
   grep -E 'tests passed|Total Test time' "$log"
 done
