@@ -22,8 +22,8 @@
 #include <chrono>
 #include <memory>
 
-#include "fp_setting.h"
-#include "tform1.h"
+#include "computation/fp_setting.h"
+#include "qt/tform1.h"
 
 namespace {
 

@@ -20,8 +20,8 @@
 #include <utility>
 #include <vector>
 
-#include "involute.h"
-#include "involute_detail.h"
+#include "computation/involute.h"
+#include "computation/involute_detail.h"
 
 namespace {
 

@@ -6,15 +6,15 @@
 
 #include <string>
 
-#include "fake_field.h"
-#include "fp_setting.h"
-#include "linked_fields.h"
+#include "tests/support/fake_field.h"
+#include "computation/fp_setting.h"
+#include "fields/linked_fields.h"
 
 namespace {
 
-using main_window::LinkedFields;
-using main_window::testing::FakeField;
-using main_window::testing::SetLog;
+using fields::LinkedFields;
+using fields::testing::FakeField;
+using fields::testing::SetLog;
 
 enum class Edited { Alfa, inv };
 

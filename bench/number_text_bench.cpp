@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "fp_setting.h"
-#include "number_text.h"
+#include "computation/fp_setting.h"
+#include "computation/number_text.h"
 
 namespace {
 

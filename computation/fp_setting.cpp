@@ -1,4 +1,4 @@
-#include "fp_setting.h"
+#include "computation/fp_setting.h"
 
 #if !(defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__)) && defined(__SSE__))
 #error "The floating-point setting is written for GCC or Clang on x86 with SSE."

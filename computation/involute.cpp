@@ -1,11 +1,11 @@
-#include "involute.h"
+#include "computation/involute.h"
 
 #include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <limits>
 
-#include "involute_detail.h"
+#include "computation/involute_detail.h"
 
 namespace computation {
 

@@ -1,7 +1,7 @@
 // The involute of an angle and its inverse.
 #pragma once
 
-#include "extended.h"
+#include "computation/extended.h"
 
 namespace computation {
 

@@ -1,12 +1,12 @@
-#include "number_text.h"
+#include "computation/number_text.h"
 
-#include "utf8.h"
+#include "computation/utf8.h"
 
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 
-#include "number_text_powers.h"
+#include "computation/number_text_powers.h"
 
 namespace computation {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "extended.h"
-#include "separators.h"
+#include "computation/extended.h"
+#include "computation/separators.h"
 
 namespace computation {
 

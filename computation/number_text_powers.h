@@ -7,7 +7,7 @@
 // values; a test checks every entry against a correctly rounded reference.
 #pragma once
 
-#include "extended.h"
+#include "computation/extended.h"
 
 namespace computation::number_text_powers {
 

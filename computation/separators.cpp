@@ -1,6 +1,6 @@
-#include "separators.h"
+#include "computation/separators.h"
 
-#include "utf8.h"
+#include "computation/utf8.h"
 
 #include <cstddef>
 #include <string>

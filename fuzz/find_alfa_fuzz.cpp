@@ -18,10 +18,10 @@
 #include <cstring>
 #include <string>
 
-#include "check.h"
-#include "fp_setting.h"
-#include "involute.h"
-#include "involute_detail.h"
+#include "fuzz/check.h"
+#include "computation/fp_setting.h"
+#include "computation/involute.h"
+#include "computation/involute_detail.h"
 
 namespace {
 

@@ -23,9 +23,9 @@
 #include <cstring>
 #include <string>
 
-#include "check.h"
-#include "fp_setting.h"
-#include "number_text.h"
+#include "fuzz/check.h"
+#include "computation/fp_setting.h"
+#include "computation/number_text.h"
 
 namespace {
 

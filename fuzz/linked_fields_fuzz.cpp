@@ -14,21 +14,21 @@
 #include <optional>
 #include <string>
 
-#include "check.h"
-#include "fake_field.h"
-#include "fp_setting.h"
-#include "involute.h"
-#include "linked_fields.h"
-#include "number_text.h"
+#include "fuzz/check.h"
+#include "tests/support/fake_field.h"
+#include "computation/fp_setting.h"
+#include "computation/involute.h"
+#include "fields/linked_fields.h"
+#include "computation/number_text.h"
 
 namespace {
 
 using computation::Extended;
 using computation::Separators;
-using main_window::LinkedFields;
-using main_window::TextColor;
-using main_window::testing::FakeField;
-using main_window::testing::SetLog;
+using fields::LinkedFields;
+using fields::TextColor;
+using fields::testing::FakeField;
+using fields::testing::SetLog;
 
 // The texts a user most likely types, weighted towards digits.
 constexpr char kKeys[] = "0123456789012345678901234567890123456789..eE+- ,";

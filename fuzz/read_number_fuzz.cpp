@@ -19,9 +19,9 @@
 #include <string>
 #include <string_view>
 
-#include "check.h"
-#include "fp_setting.h"
-#include "number_text.h"
+#include "fuzz/check.h"
+#include "computation/fp_setting.h"
+#include "computation/number_text.h"
 
 namespace {
 

@@ -53,7 +53,7 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
   echo "wine prefix created: $(since "$t") s"
 fi
 t=$(now)
-timeout 60 "$wine" "$build/tests/main_window/platform_test.exe" --gtest_list_tests \
+timeout 60 "$wine" "$build/tests/platform/platform_test.exe" --gtest_list_tests \
   </dev/null >/dev/null 2>&1
 echo "wine first start: $(since "$t") s"
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Renders the icon drawing (involute.svg) and the OK button's check-mark glyph
-# (about/check.svg) to the PNG files committed beside them, so that building
+# (check.svg) to the PNG files committed beside them, so that building
 # needs no SVG renderer. Run by hand after changing a drawing; needs
 # rsvg-convert (Debian package librsvg2-bin).
 set -euo pipefail
@@ -11,7 +11,6 @@ command -v rsvg-convert >/dev/null ||
 for size in 16 24 32 48 64 128 256; do
   rsvg-convert -w "$size" -h "$size" "$here/involute.svg" -o "$here/involute-$size.png"
 done
-about="$here/../../about"
 for size in 16 32; do
-  rsvg-convert -w "$size" -h "$size" "$about/check.svg" -o "$about/check-$size.png"
+  rsvg-convert -w "$size" -h "$size" "$here/check.svg" -o "$here/check-$size.png"
 done

@@ -1,4 +1,4 @@
-#include "fp_setting.h"
+#include "computation/fp_setting.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Involute and FindAlfa against an independent MPFR reference.
-#include "involute.h"
+#include "computation/involute.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "involute_detail.h"
+#include "computation/involute_detail.h"
 
 namespace computation {
 namespace {

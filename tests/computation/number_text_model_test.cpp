@@ -16,10 +16,10 @@
 #include <string>
 #include <vector>
 
-#include "fp_setting.h"
-#include "number_text.h"
-#include "number_text_bits.h"
-#include "number_text_powers.h"
+#include "computation/fp_setting.h"
+#include "computation/number_text.h"
+#include "tests/support/number_text_bits.h"
+#include "computation/number_text_powers.h"
 
 namespace computation {
 namespace {

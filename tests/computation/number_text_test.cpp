@@ -1,4 +1,4 @@
-#include "number_text.h"
+#include "computation/number_text.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <ostream>
 #include <string>
 
-#include "fp_setting.h"
-#include "number_text_bits.h"
+#include "computation/fp_setting.h"
+#include "tests/support/number_text_bits.h"
 
 namespace computation {
 namespace {

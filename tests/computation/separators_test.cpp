@@ -1,4 +1,4 @@
-#include "separators.h"
+#include "computation/separators.h"
 
 #include <gtest/gtest.h>
 

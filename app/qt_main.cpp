@@ -1,0 +1,29 @@
+// The program's entry point and the order in which it starts.
+#include <QApplication>
+
+#include "computation/fp_setting.h"
+#include "platform/platform.h"
+#include "computation/separators.h"
+#include "qt/tform1.h"
+#include "qt/tform2.h"
+
+int main(int argc, char* argv[]) {
+  // Before any of the program's own work: the floating-point setting, then
+  // the separators of the regional settings the program was started with.
+  computation::ApplyFloatingPointSetting();
+  const computation::Separators separators = computation::LoadSeparators();
+
+  TForm1::PrepareScaling();
+  QApplication application(argc, argv);
+  // The icon of both windows; the desktop entry the windows belong to.
+  QApplication::setWindowIcon(TForm1::ProgramIcon());
+  QGuiApplication::setDesktopFileName(QStringLiteral("involute"));
+
+  // Both windows are created hidden; the first is the main window.
+  TForm1 Form1(separators);
+  TForm2 Form2;
+  Form1.setAboutWindow(&Form2);
+
+  Form1.showAsLaunched(platform::LaunchShowCommand());
+  return application.exec();
+}

@@ -1,0 +1,72 @@
+// The two linked fields of the main window: the angle `Alfa` in degrees and
+// the involute value `inv`. Editing either one writes the converted value
+// into the other; a text that cannot be accepted turns its own field red.
+#pragma once
+
+#include "fields/field.h"
+#include "computation/separators.h"
+
+namespace fields {
+
+// Links an angle field and an involute field. It holds references to both
+// fields (which must outlive it) and the separators results are written
+// with; no other state. Every call runs on the thread that owns the fields.
+class LinkedFields {
+ public:
+  // Registers AlfaChange() with Alfa.onTextChanged and invChange() with
+  // inv.onTextChanged, replacing any handler registered before. Reads and
+  // writes nothing, so the fields' initial texts compute nothing. Results
+  // are formatted with `separators` until setSeparators() says otherwise.
+  LinkedFields(Field& Alfa, Field& inv, computation::Separators separators);
+
+  // Registered with the fields by address: neither copied nor moved.
+  LinkedFields(const LinkedFields&) = delete;
+  LinkedFields& operator=(const LinkedFields&) = delete;
+
+  // The separators the next result is formatted with. Changing them rewrites
+  // nothing: texts already shown stay as they are.
+  void setSeparators(computation::Separators separators);
+  computation::Separators separators() const;
+
+  // Handles a change of Alfa's text, an angle a in degrees.
+  // Accepted when the text reads as a number (extended precision) with
+  // 0 <= a < 90; -0 passes. a == 90 is rejected: the involute has its pole
+  // there, so it has no finite value to show (the argument a * pi/180,
+  // rounded to extended, even lands just past pi/2, where the tangent is a
+  // huge negative number). Every angle read below 90 converts to an
+  // argument below pi/2 and so to a finite involute; a result that is not
+  // finite all the same is rejected too.
+  // Accepted: inv's text is set to FormatNumber(Involute(a * pi/180)), the
+  // involute in extended precision, and inv is coloured black; Alfa ends
+  // black and keeps its text. Rejected: Alfa turns red; inv keeps its text
+  // and colour.
+  // If ReadNumber throws FloatingPointOverflow, the exception leaves this
+  // call with Alfa black and inv untouched.
+  // A notification caused by this object's own write into Alfa (see
+  // invChange) is ignored: a written text is never converted back.
+  void AlfaChange();
+
+  // Handles a change of inv's text, an involute value X.
+  // Accepted when the text reads as a number (extended precision) with
+  // 0 <= X <= 4; -0 passes. Accepted: X is rounded to double, Alfa's text is
+  // set to FormatNumber(FindAlfa(X, 1e-6)), the angle as the double the
+  // solver returns, and Alfa is coloured black; inv ends black and keeps its
+  // text. Rejected: inv turns red; Alfa keeps its text and colour.
+  // If ReadNumber throws FloatingPointOverflow, the exception leaves this
+  // call with inv black and Alfa untouched.
+  // A notification caused by this object's own write into inv (see
+  // AlfaChange) is ignored.
+  void invChange();
+
+ private:
+  // Sets `target`'s text and colours it black, with the notification that
+  // the set delivers ignored. Restores the guard however the set ends.
+  void write(Field& target, const std::string& text);
+
+  Field& Alfa_;
+  Field& inv_;
+  computation::Separators separators_;
+  bool writing_ = false;  // true only inside write()'s setText
+};
+
+}  // namespace fields

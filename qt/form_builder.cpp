@@ -1,0 +1,147 @@
+#include "qt/form_builder.h"
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QImage>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QWidget>
+
+#include "design/window_rules.h"
+
+namespace qt_window {
+namespace {
+
+// The OK button's check-mark glyph. Read as PNG and nothing else: a reader
+// left to detect the format asks every image format plugin first, which
+// loads them all.
+QIcon CheckGlyph() {
+  QIcon check;
+  for (const char* file : {":/about/check-16.png", ":/about/check-32.png"}) {
+    QImageReader reader(QString::fromLatin1(file), "png");
+    reader.setAutoDetectImageFormat(false);
+    const QImage image = reader.read();
+    if (!image.isNull()) check.addPixmap(QPixmap::fromImage(image));
+  }
+  return check;
+}
+
+}  // namespace
+
+FormBuilder::FormBuilder(const design::Form& form, int logicalDpi)
+    : form_(form), dpi_(logicalDpi > 0 ? logicalDpi : ScreenDpi()) {}
+
+int FormBuilder::ScreenDpi() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? qRound(screen->logicalDotsPerInchY()) : design::kReferenceDpi;
+}
+
+int FormBuilder::scaled(int designPixels) const { return design::Scale(form_, designPixels, dpi_); }
+
+QRect FormBuilder::scaled(const design::Rect& rect) const {
+  const design::Rect r = design::Scale(form_, rect, dpi_);
+  return {r.left, r.top, r.width, r.height};
+}
+
+QFont FormBuilder::font(const design::Font& font) const {
+  QFont qfont(Text(font.face));
+  qfont.setStyleHint(QFont::SansSerif);  // an absent family falls back to sans
+  qfont.setPixelSize(design::FontHeight(form_, font, dpi_));
+  qfont.setBold(font.bold);
+  return qfont;
+}
+
+QColor FormBuilder::color(design::SystemColor color) {
+  const QPalette palette = QGuiApplication::palette();
+  switch (color) {
+    case design::SystemColor::ButtonFace:
+      return palette.color(QPalette::Button);
+    case design::SystemColor::Window:
+      return palette.color(QPalette::Base);
+    case design::SystemColor::WindowText:
+      return palette.color(QPalette::Text);
+    case design::SystemColor::ActiveBorder:
+      return {180, 180, 180};
+  }
+  return {};
+}
+
+void FormBuilder::build(QWidget* client) {
+  for (const design::Control& control : form_.controls) {
+    if (control.kind == design::Kind::StatusBar) continue;
+    QWidget* parent = control.parent.empty() ? client : widgets_.value(Text(control.parent));
+    QWidget* widget = make(control, parent);
+    widget->setObjectName(Text(control.name));
+    if (control.kind != design::Kind::Panel) widget->setFont(font(control.font));
+    if (control.covered || control.tabOrder == 0) widget->setFocusPolicy(Qt::NoFocus);
+    widgets_.insert(Text(control.name), widget);
+  }
+}
+
+QWidget* FormBuilder::make(const design::Control& control, QWidget* parent) const {
+  const QRect rect = scaled(control.rect);
+  switch (control.kind) {
+    case design::Kind::Panel: {
+      auto* panel = new QFrame(parent);
+      panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+      panel->setLineWidth(1);
+      panel->setAutoFillBackground(true);
+      panel->setGeometry(rect);
+      return panel;
+    }
+    case design::Kind::Label: {
+      auto* label = new QLabel(Text(control.text), parent);
+      label->setFont(font(control.font));  // before its size is taken
+      label->move(rect.topLeft());
+      label->adjustSize();
+      return label;
+    }
+    case design::Kind::Edit: {
+      auto* edit = new QLineEdit(Text(control.text), parent);
+      edit->setGeometry(rect);
+      return edit;
+    }
+    case design::Kind::Button:
+    case design::Kind::OkButton: {
+      auto* button = new QPushButton(Text(control.text), parent);
+      button->setGeometry(rect);
+      if (control.kind == design::Kind::OkButton) {
+        button->setIcon(CheckGlyph());
+        button->setIconSize(QSize(scaled(16), scaled(16)));
+        // The default button: Enter presses it while it has the focus.
+        // Outside a dialog there is no cancel button, so Esc does nothing.
+        button->setDefault(true);
+      }
+      return button;
+    }
+    case design::Kind::Memo: {
+      auto* memo = new QPlainTextEdit(parent);
+      memo->setGeometry(rect);
+      memo->setPlainText(Text(design::AboutText("\n")));
+      memo->setReadOnly(true);
+      // Read-only, yet the keyboard can move, select and copy as the mouse can.
+      memo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+      memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+      memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+      memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+      // Tab leaves the memo for the button instead of being typed.
+      memo->setTabChangesFocus(true);
+      QPalette palette = memo->palette();
+      palette.setColor(QPalette::Base, color(control.background));
+      memo->setPalette(palette);
+      return memo;
+    }
+    case design::Kind::StatusBar:
+      break;
+  }
+  return nullptr;
+}
+
+}  // namespace qt_window

@@ -1,0 +1,66 @@
+// Builds a form's controls from its design (design/forms.h) as Qt widgets.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QHash>
+#include <QRect>
+#include <QString>
+#include <string_view>
+
+#include "design/forms.h"
+
+class QWidget;
+
+namespace qt_window {
+
+// One form's design on a screen of `logicalDpi`: its lengths and fonts scaled
+// by the design's rule, and its controls created as widgets.
+class FormBuilder {
+ public:
+  FormBuilder(const design::Form& form, int logicalDpi);
+
+  // The primary screen's logical dots per inch, rounded; the design
+  // resolution of the main window where there is no screen.
+  static int ScreenDpi();
+
+  int dpi() const { return dpi_; }
+  int scaled(int designPixels) const;
+  QRect scaled(const design::Rect& rect) const;
+  QFont font(const design::Font& font) const;
+  // The colour the design names, from the application's palette where the
+  // system has it (the active-border colour has no palette role: Windows'
+  // default, RGB(180, 180, 180), stands in for it).
+  static QColor color(design::SystemColor color);
+
+  // Creates every control of the form but its status bar, in the design's
+  // order, so that a later sibling lies above an earlier one. A control
+  // without a parent goes into `client`. Each widget is named after its
+  // design name (QObject::objectName) and described by its purpose
+  // (accessibleDescription is left to the window). Labels size themselves to
+  // their text; a covered control and every control without a place in the
+  // Tab order never takes the focus.
+  void build(QWidget* client);
+
+  // The widget built for the design's control `name`; the program stops
+  // (design::ControlNamed) for a name the design does not have.
+  template <typename Widget>
+  Widget* widget(std::string_view name) const {
+    design::ControlNamed(form_, name);
+    return static_cast<Widget*>(widgets_.value(QString::fromUtf8(name.data(), qsizetype(name.size()))));
+  }
+
+ private:
+  QWidget* make(const design::Control& control, QWidget* parent) const;
+
+  const design::Form& form_;
+  int dpi_;
+  QHash<QString, QWidget*> widgets_;
+};
+
+// A Qt string of a design text.
+inline QString Text(std::string_view utf8) {
+  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+}  // namespace qt_window

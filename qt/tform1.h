@@ -1,0 +1,110 @@
+// The main window, Form1, built from design::kForm1 (design/forms.h, where
+// the table of its controls says what each is for: Label4 is the caption of
+// inv, Panel2 covers Panel1's own controls, ...). It hosts the linked fields
+// inv (the involute X) and Alfa (the angle a, degrees) and the File and Help
+// menus.
+#pragma once
+
+#include <QIcon>
+#include <QMainWindow>
+#include <QPointer>
+#include <memory>
+
+#include "platform/platform.h"
+#include "computation/separators.h"
+
+class QAction;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class QStatusBar;
+class TForm2;
+
+namespace fields {
+class LinkedFields;
+}
+namespace qt_window {
+class QtField;
+}
+
+class TForm1 : public QMainWindow {
+  Q_OBJECT
+ public:
+  // Call once before the QApplication is created. The window scales itself
+  // by its design rule; Qt is left to scale only by whole factors (a 200 %
+  // screen), so that below that the rule sees the screen's own dpi.
+  static void PrepareScaling();
+
+  // The program's icon at the sizes of a window's title bar and task bar,
+  // 16 to 48 px (the icon theme has the larger ones); null where the
+  // executable carries no icon resource.
+  static QIcon ProgramIcon();
+
+  // Creates the window hidden, laid out for the primary screen's logical
+  // dpi, at 274,144 on the screen. No text is converted while it is built:
+  // inv shows "1.00" and Alfa is empty, both in the inherited text colour.
+  // Results are written with `separators` until the system's settings
+  // change (a locale or theme change, or on Windows the settings-change
+  // broadcast), when they are read again with ReloadSeparators().
+  explicit TForm1(computation::Separators separators, QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  QMenuBar* MainMenu1 = nullptr;
+  QMenu* N1 = nullptr;    // "Файл"
+  QAction* N2 = nullptr;  // "Выход"
+  QMenu* N3 = nullptr;    // "Справка"
+  QAction* N4 = nullptr;  // "О программе"
+  QStatusBar* StatusBar1 = nullptr;
+  QFrame* Panel1 = nullptr;
+  QLabel* Label1 = nullptr;
+  QLineEdit* Edit1 = nullptr;
+  QLabel* Label2 = nullptr;
+  QLabel* Label3 = nullptr;
+  QPushButton* Button1 = nullptr;
+  QFrame* Panel2 = nullptr;
+  QLabel* Label4 = nullptr;
+  QLabel* Label5 = nullptr;
+  QLabel* Label6 = nullptr;
+  QLineEdit* inv = nullptr;
+  QLabel* Label7 = nullptr;
+  QLineEdit* Alfa = nullptr;
+  QLabel* Label8 = nullptr;
+
+  // Closes the window, which ends the program.
+  void N2Click();
+  // Shows the About window without making it modal, raises and activates it.
+  void N4Click();
+  // The change handlers of inv and Alfa.
+  void invChange();
+  void AlfaChange();
+
+  // The window N4Click shows; it is hidden and shown again with this one
+  // when this one is minimised and restored. Not owned.
+  void setAboutWindow(TForm2* about);
+
+  // Shows the window for the first time the way the launch asks for:
+  // normal, minimised, or maximised (although it has no maximise box).
+  void showAsLaunched(platform::LaunchShow show);
+
+  // The separators the next result is written with.
+  computation::Separators separators() const;
+
+ protected:
+  bool event(QEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void reloadSeparators();
+  void applyFaceColour();
+
+  std::unique_ptr<qt_window::QtField> invField_;
+  std::unique_ptr<qt_window::QtField> AlfaField_;
+  std::unique_ptr<fields::LinkedFields> fields_;
+  std::unique_ptr<QObject> settingsFilter_;
+  QPointer<TForm2> about_;
+  bool aboutHiddenByMinimise_ = false;
+};

@@ -1,0 +1,48 @@
+#include "qt/tform2.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QPalette>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "design/forms.h"
+#include "qt/form_builder.h"
+
+TForm2::TForm2(QWidget* parent, int logicalDpi)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+  const design::Form& form = design::kForm2;
+  qt_window::FormBuilder design(form, logicalDpi);
+
+  // An auxiliary window: it must neither keep the program alive when it is
+  // the last one shown nor end it when closed.
+  setAttribute(Qt::WA_QuitOnClose, false);
+  setObjectName(qt_window::Text(form.instance));
+  setWindowTitle(qt_window::Text(form.caption));
+  setFont(design.font(form.font));
+  QPalette windowPalette = palette();
+  windowPalette.setColor(QPalette::Window, qt_window::FormBuilder::color(form.color));
+  setPalette(windowPalette);
+  setAutoFillBackground(true);
+  setFixedSize(design.scaled(form.clientWidth), design.scaled(form.clientHeight));
+  // The designed place on the screen, the outer frame's corner; not scaled.
+  move(form.left, form.top);
+
+  design.build(this);
+  Panel1 = design.widget<QFrame>("Panel1");
+  Memo1 = design.widget<QPlainTextEdit>("Memo1");
+  BitBtn1 = design.widget<QPushButton>("BitBtn1");
+  Memo1->setAccessibleName(qt_window::Text(form.caption));
+  connect(BitBtn1, &QPushButton::clicked, this, &TForm2::BitBtn1Click);
+
+  setTabOrder(Memo1, BitBtn1);
+  // Remembered as the window's focus child: the first showing starts here.
+  Memo1->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm2::BitBtn1Click() { close(); }
+
+void TForm2::closeEvent(QCloseEvent* event) {
+  event->accept();  // accepted: Qt hides the window; WA_DeleteOnClose is off
+}

@@ -1,0 +1,97 @@
+// The two forms' design tables: what both front ends rely on when they build
+// their windows from them.
+#include "design/forms.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+namespace design {
+namespace {
+
+class FormTest : public ::testing::TestWithParam<const Form*> {};
+
+TEST_P(FormTest, EveryParentIsAnEarlierPanelAndEveryControlLiesInsideIt) {
+  const Form& form = *GetParam();
+  std::set<std::string_view> panels;
+  for (const Control& c : form.controls) {
+    SCOPED_TRACE(Describe(c));
+    int width = form.clientWidth, height = form.clientHeight;
+    if (!c.parent.empty()) {
+      ASSERT_TRUE(panels.count(c.parent)) << "parent must be a panel created before it";
+      const Control& parent = ControlNamed(form, c.parent);
+      width = parent.rect.width;
+      height = parent.rect.height;
+    }
+    EXPECT_GE(c.rect.left, 0);
+    EXPECT_GE(c.rect.top, 0);
+    EXPECT_LE(c.rect.left + c.rect.width, width);
+    EXPECT_LE(c.rect.top + c.rect.height, height);
+    if (c.kind == Kind::Panel) panels.insert(c.name);
+  }
+}
+
+TEST_P(FormTest, NamesAreUniqueAndTheTabOrderCountsFromOne) {
+  const Form& form = *GetParam();
+  std::set<std::string_view> names;
+  std::set<int> order;
+  for (const Control& c : form.controls) {
+    EXPECT_TRUE(names.insert(c.name).second) << c.name;
+    if (c.tabOrder > 0) {
+      EXPECT_TRUE(order.insert(c.tabOrder).second) << Describe(c);
+      EXPECT_FALSE(c.covered) << Describe(c) << ": a covered control never takes the focus";
+    }
+  }
+  for (const MenuItem& m : form.menu) EXPECT_TRUE(names.insert(m.name).second) << m.name;
+  int expected = 1;
+  for (int n : order) EXPECT_EQ(n, expected++);
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, FormTest, ::testing::Values(&kForm1, &kForm2),
+                         [](const auto& info) { return std::string(info.param->name); });
+
+// The covered controls are exactly Panel1's children created before Panel2,
+// which has Panel1's place and size and so lies above all of them.
+TEST(Form1, Panel2CoversEveryOtherControlOfPanel1) {
+  const Control& panel1 = ControlNamed(kForm1, "Panel1");
+  const Control& panel2 = ControlNamed(kForm1, "Panel2");
+  EXPECT_EQ(panel2.parent, "Panel1");
+  EXPECT_EQ(panel2.rect, (Rect{0, 0, panel1.rect.width, panel1.rect.height}));
+  bool afterPanel2 = false;
+  for (const Control& c : kForm1.controls) {
+    if (&c == &panel2) afterPanel2 = true;
+    const bool underPanel2 = c.parent == "Panel1" && !afterPanel2 && &c != &panel2;
+    EXPECT_EQ(c.covered, underPanel2) << Describe(c);
+  }
+}
+
+TEST(Form1, TheFieldsAndTheToolTip) {
+  EXPECT_EQ(ControlNamed(kForm1, "inv").tabOrder, 1);  // the focus starts in inv
+  EXPECT_EQ(ControlNamed(kForm1, "Alfa").tabOrder, 2);
+  EXPECT_EQ(ControlNamed(kForm1, "inv").text, "1.00");
+  EXPECT_EQ(ControlNamed(kForm1, "Alfa").text, "");
+  EXPECT_EQ(ControlNamed(kForm1, kInvToolTip.control).kind, Kind::Edit);
+  EXPECT_EQ(MenuItemNamed(kForm1, "N2").parent, "N1");
+  EXPECT_EQ(MenuItemNamed(kForm1, "N4").parent, "N3");
+}
+
+TEST(Form2, TheAboutTextKeepsItsBlanksAndItsLineBreaks) {
+  EXPECT_EQ(kAboutLines.front(), "Программа разработанна для ");
+  EXPECT_EQ(kAboutLines.back(), "               бесплатно.");
+  const std::string crlf = AboutText("\r\n");
+  EXPECT_EQ(crlf.substr(0, kAboutLines[0].size() + 2), std::string(kAboutLines[0]) + "\r\n");
+  EXPECT_EQ(crlf.substr(crlf.size() - kAboutLines[11].size()), kAboutLines[11]);
+  EXPECT_EQ(AboutText("\n").find("\n\n"), AboutText("\n").find("=Y") + 2);  // line 5 is empty
+}
+
+TEST(Describe, NamesAControlByItsNameAndPurpose) {
+  EXPECT_EQ(Describe(ControlNamed(kForm1, "Label4")), "Label4 (caption of inv)");
+}
+
+TEST(ControlNamedDeathTest, AnUnknownNameStopsTheProgram) {
+  EXPECT_DEATH(ControlNamed(kForm1, "Label9"), "");
+}
+
+}  // namespace
+}  // namespace design

@@ -1,0 +1,148 @@
+#include "design/window_rules.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <ostream>
+#include <string>
+
+namespace design {
+namespace {
+
+struct TitleCase {
+  const char* path;
+  const char* title;
+};
+void PrintTo(const TitleCase& c, std::ostream* os) { *os << '"' << c.path << '"'; }
+
+class ApplicationTitleTest : public ::testing::TestWithParam<TitleCase> {};
+
+TEST_P(ApplicationTitleTest, CutsAtTheFirstDotAndLowersAllButTheFirst) {
+  EXPECT_EQ(ApplicationTitle(GetParam().path), GetParam().title);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ascii, ApplicationTitleTest,
+    ::testing::Values(
+        TitleCase{"/usr/bin/involute", "involute"},   // the first character is kept, not raised
+        TitleCase{"involute", "involute"},             // no directory at all
+        TitleCase{"/opt/INVOLUTE.EXE", "Involute"},    // cut before the extension
+        TitleCase{"/opt/Project1.tar.gz", "Project1"}, // cut at the first dot, not the last
+        TitleCase{"/home/a.b/calc", "calc"},           // a dot in a directory does not count
+        TitleCase{"/opt/.hidden", ""},                 // a leading dot leaves nothing
+        TitleCase{"/opt/x", "x"},
+        TitleCase{"/opt/", ""},
+        TitleCase{"", ""}));
+
+#ifdef _WIN32
+INSTANTIATE_TEST_SUITE_P(
+    WindowsPaths, ApplicationTitleTest,
+    ::testing::Values(TitleCase{"C:\\Program Files\\INVOLUTE.EXE", "Involute"},
+                      TitleCase{"C:INVOLUTE.EXE", "Involute"}));
+#else
+INSTANTIATE_TEST_SUITE_P(
+    PosixPaths, ApplicationTitleTest,
+    // A backslash is an ordinary character of a POSIX file name.
+    ::testing::Values(TitleCase{"/opt/A\\B.exe", "A\\b"}));
+#endif
+
+// Lower case follows the C library's LC_CTYPE locale, as the system's rule
+// follows the user's: Cyrillic needs a UTF-8 locale.
+TEST(ApplicationTitleUnicode, LowersCyrillicInAUtf8Locale) {
+  const std::string saved = std::setlocale(LC_CTYPE, nullptr);
+  if (!std::setlocale(LC_CTYPE, "C.UTF-8") && !std::setlocale(LC_CTYPE, "en_US.UTF-8")) {
+    GTEST_SKIP() << "no UTF-8 locale";
+  }
+  EXPECT_EQ(ApplicationTitle("/opt/ИНВОЛЮТА.EXE"), "Инволюта");
+  EXPECT_EQ(ApplicationTitle("/opt/ЖЖ"), "Жж");
+  // Bytes that are not UTF-8 are kept as they are.
+  EXPECT_EQ(ApplicationTitle("/opt/A\xFF" "B"), "A\xFF" "b");
+  EXPECT_EQ(ApplicationTitle("/opt/A\xD0"), "A\xD0");  // a sequence cut short
+  std::setlocale(LC_CTYPE, saved.c_str());
+}
+
+struct BoxTextCase {
+  const char* message;
+  const char* text;
+};
+void PrintTo(const BoxTextCase& c, std::ostream* os) { *os << '"' << c.message << '"'; }
+
+class ErrorBoxTextTest : public ::testing::TestWithParam<BoxTextCase> {};
+
+TEST_P(ErrorBoxTextTest, AddsAFullStopAfterACharacterThatSortsAfterIt) {
+  EXPECT_EQ(ErrorBoxText(GetParam().message), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ErrorBoxTextTest,
+    ::testing::Values(BoxTextCase{"Floating point overflow", "Floating point overflow."},
+                      BoxTextCase{"Done.", "Done."},      // "." itself does not sort after "."
+                      BoxTextCase{"Why?", "Why?."},       // "?" (0x3F) sorts after "." (0x2E)
+                      BoxTextCase{"Stop!", "Stop!"},      // "!" (0x21) sorts before "."
+                      BoxTextCase{"Value -", "Value -"},  // "-" (0x2D), just below "."
+                      BoxTextCase{"Value /", "Value /."}, // "/" (0x2F), just above "."
+                      BoxTextCase{"Ошибка", "Ошибка."},   // a non-ASCII last byte
+                      BoxTextCase{"", ""}));
+
+struct MulDivCase {
+  int number, numerator, denominator, result;
+};
+void PrintTo(const MulDivCase& c, std::ostream* os) {
+  *os << c.number << '*' << c.numerator << '/' << c.denominator;
+}
+
+class MulDivTest : public ::testing::TestWithParam<MulDivCase> {};
+
+TEST_P(MulDivTest, RoundsHalvesAwayFromZero) {
+  const MulDivCase& c = GetParam();
+  EXPECT_EQ(MulDiv(c.number, c.numerator, c.denominator), c.result);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, MulDivTest,
+    ::testing::Values(MulDivCase{455, 13, 16, 370},  // 369.6875
+                      MulDivCase{204, 13, 16, 166},  // 165.75
+                      MulDivCase{24, 13, 16, 20},    // 19.5: a half goes up
+                      MulDivCase{8, 13, 16, 7},      // 6.5
+                      MulDivCase{-8, 13, 16, -7},    // -6.5: away from zero
+                      MulDivCase{8, -13, 16, -7},
+                      MulDivCase{19, 13, 16, 15},    // 15.4375
+                      MulDivCase{7, 1, 16, 0},       // 0.4375
+                      MulDivCase{2000000000, 3, 4, 1500000000}));  // the product needs 64 bits
+
+struct DpiCase {
+  int dpi, textHeight, form1Width, form1Height, form1Font, form2Width, form2Height, memoFont;
+};
+void PrintTo(const DpiCase& c, std::ostream* os) { *os << c.dpi << " dpi"; }
+
+class DesignScaleTest : public ::testing::TestWithParam<DpiCase> {};
+
+// Both forms take the same text height on the same screen, each over its own
+// design's height: the main window is designed at 120 dpi, the About window
+// at 96.
+TEST_P(DesignScaleTest, ScalesByTheDesignFontsHeight) {
+  const DpiCase& c = GetParam();
+  EXPECT_EQ(TextHeightAt(c.dpi), c.textHeight);
+  EXPECT_EQ(Scale(kForm1, 455, c.dpi), c.form1Width);
+  EXPECT_EQ(Scale(kForm1, 204, c.dpi), c.form1Height);
+  EXPECT_EQ(FontHeight(kForm1, kForm1.font, c.dpi), c.form1Font);
+  EXPECT_EQ(Scale(kForm2, 218, c.dpi), c.form2Width);
+  EXPECT_EQ(Scale(kForm2, 263, c.dpi), c.form2Height);
+  EXPECT_EQ(FontHeight(kForm2, ControlNamed(kForm2, "Memo1").font, c.dpi), c.memoFont);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, DesignScaleTest,
+    ::testing::Values(DpiCase{120, 16, 455, 204, 14, 268, 324, 16},  // the main window's design
+                      DpiCase{96, 13, 370, 166, 11, 218, 263, 13},   // 12.8 -> 13; 11.2 -> 11
+                      DpiCase{144, 19, 540, 242, 17, 319, 384, 19},  // 19.2 -> 19; 16.8 -> 17
+                      DpiCase{192, 26, 739, 332, 22, 436, 526, 26},  // 25.6 -> 26
+                      DpiCase{72, 10, 284, 128, 8, 168, 202, 10}));  // 9.6 -> 10; 8.4 -> 8
+
+TEST(DesignScale, ScalesEveryFigureOfARect) {
+  EXPECT_EQ(Scale(kForm1, Rect{236, 79, 149, 24}, 96), (Rect{192, 64, 121, 20}));
+  EXPECT_EQ(Scale(kForm2, Rect{72, 232, 75, 25}, 96), (Rect{72, 232, 75, 25}));
+}
+
+}  // namespace
+}  // namespace design

@@ -1,0 +1,111 @@
+// What start-up costs beyond creating the two windows: nothing that the
+// windows do not show. The test process starts as the program does, so the
+// first test sees exactly what start-up loads.
+#include <QApplication>
+#include <QFile>
+#include <QIcon>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QProxyStyle>
+#include <QPushButton>
+#include <QStyle>
+#include <QTest>
+#include <QToolButton>
+
+#include "qt/tform1.h"
+#include "qt/tform2.h"
+
+namespace {
+
+// The image format plugins mapped into this process, one path a line.
+[[maybe_unused]] QString MappedImageFormatPlugins() {
+  QFile maps(QStringLiteral("/proc/self/maps"));
+  if (!maps.open(QIODevice::ReadOnly | QIODevice::Text)) return QStringLiteral("?");
+  QStringList plugins;
+  for (const QByteArray& line : maps.readAll().split('\n')) {
+    const int at = line.indexOf("/imageformats/");
+    if (at < 0) continue;
+    const QString path = QString::fromLocal8Bit(line.mid(line.indexOf('/')));
+    if (!plugins.contains(path)) plugins << path;
+  }
+  return plugins.join(u'\n');
+}
+
+}  // namespace
+
+class StartupTest : public QObject {
+  Q_OBJECT
+ public:
+  static void initMain() { TForm1::PrepareScaling(); }
+
+ private slots:
+  // First: nothing before it has read an image.
+  void startsWithoutImageFormatPlugins();
+  void programIconHasTheTitleAndTaskBarSizesOnly();
+  void everyMainWindowSharesOneApplicationStyle();
+  void aStyleSheetLiesOverTheApplicationStyle();
+};
+
+void StartupTest::startsWithoutImageFormatPlugins() {
+#ifndef Q_OS_LINUX
+  QSKIP("reads /proc/self/maps");
+#endif
+  // As main() starts: the icon, both windows, the main one shown and painted.
+  QApplication::setWindowIcon(TForm1::ProgramIcon());
+  TForm1 form(computation::Separators{U'.', U','});
+  TForm2 about;
+  form.setAboutWindow(&about);
+  form.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&form));
+  QCoreApplication::processEvents();
+  // PNGs are read without asking every plugin whether it knows the format,
+  // and the menu bar's never-shown extension button has no icon to read.
+  QCOMPARE(MappedImageFormatPlugins(), QString());
+  QVERIFY(!about.BitBtn1->icon().isNull());
+  const auto* extension =
+      form.MainMenu1->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
+  QVERIFY(extension);
+  QVERIFY(extension->icon().isNull());
+  QVERIFY(extension->isHidden());  // two menus in a fixed window: never shown
+}
+
+void StartupTest::programIconHasTheTitleAndTaskBarSizesOnly() {
+  // 128 and 256 px belong to the icon theme: decoded and sent to the window
+  // system with every window, they would double the icon's start-up cost.
+  const QIcon icon = TForm1::ProgramIcon();
+  QCOMPARE(icon.availableSizes(),
+           (QList<QSize>{{16, 16}, {24, 24}, {32, 32}, {48, 48}}));
+}
+
+void StartupTest::everyMainWindowSharesOneApplicationStyle() {
+  TForm1 first(computation::Separators{});
+  QStyle* const style = QApplication::style();
+  TForm1 second(computation::Separators{});
+  QCOMPARE(QApplication::style(), style);  // not wrapped again per window
+  QCOMPARE(second.inv->style(), style);
+  QCOMPARE(style->styleHint(QStyle::SH_ToolTip_WakeUpDelay, nullptr, second.inv), 500);
+  // A widget without a tool-tip keeps the platform style's delay.
+  const auto* proxy = qobject_cast<QProxyStyle*>(style);
+  QVERIFY(proxy);
+  QLineEdit plain;
+  QCOMPARE(style->styleHint(QStyle::SH_ToolTip_WakeUpDelay, nullptr, &plain),
+           proxy->baseStyle()->styleHint(QStyle::SH_ToolTip_WakeUpDelay, nullptr, &plain));
+}
+
+void StartupTest::aStyleSheetLiesOverTheApplicationStyle() {
+  TForm1 first(computation::Separators{});
+  qApp->setStyleSheet(QStringLiteral("QLineEdit { color: black; }"));
+  QStyle* const sheet = QApplication::style();
+  {
+    TForm1 second(computation::Separators{});
+    QCOMPARE(QApplication::style(), sheet);  // the style under the sheet is already there
+    QCOMPARE(second.inv->style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay, nullptr, second.inv),
+             500);
+  }
+  qApp->setStyleSheet(QString());
+  QCOMPARE(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay, nullptr, first.inv),
+           500);
+}
+
+QTEST_MAIN(StartupTest)
+#include "startup_test.moc"

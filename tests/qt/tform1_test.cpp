@@ -1,0 +1,583 @@
+// The main window driven as a user drives it: real key and mouse events on
+// the offscreen platform, texts and colours checked after every key.
+#include <QAccessible>
+#include <QApplication>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSizeGrip>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTest>
+#include <QTimer>
+#include <QToolTip>
+#include <memory>
+
+#include "computation/fp_setting.h"
+#include "qt/tform1.h"
+#include "qt/tform2.h"
+
+namespace {
+
+// The colour a field shows its text in: "inherited" before the program has
+// coloured it, otherwise the palette's Text colour.
+QString ColourOf(const QLineEdit* edit) {
+  if (!edit->testAttribute(Qt::WA_SetPalette)) return QStringLiteral("inherited");
+  return edit->palette().color(QPalette::Text).name();
+}
+
+const QString kBlack = QStringLiteral("#000000");
+const QString kRed = QStringLiteral("#ff0000");
+const QString kInherited = QStringLiteral("inherited");
+
+// Sets the environment's locale for the separators and restores it.
+class ScopedLcAll {
+ public:
+  explicit ScopedLcAll(const char* value)
+      : had_(qEnvironmentVariableIsSet("LC_ALL")), saved_(qgetenv("LC_ALL")) {
+    qputenv("LC_ALL", value);
+  }
+  ~ScopedLcAll() {
+    if (had_) qputenv("LC_ALL", saved_); else qunsetenv("LC_ALL");
+  }
+
+ private:
+  bool had_;
+  QByteArray saved_;
+};
+
+}  // namespace
+
+Q_DECLARE_METATYPE(platform::LaunchShow)
+
+class TForm1Test : public QObject {
+  Q_OBJECT
+ public:
+  static void initMain() { TForm1::PrepareScaling(); }
+
+ private slots:
+  void init();
+  void cleanup();
+
+  void startsUntouchedWithTheFocusInInv();
+  void showsAsTheLaunchAsks_data();
+  void showsAsTheLaunchAsks();
+  void typingConvertsIntoTheOtherFieldOnly_data();
+  void typingConvertsIntoTheOtherFieldOnly();
+  void rejectedTextsTurnTheirOwnFieldRed_data();
+  void rejectedTextsTurnTheirOwnFieldRed();
+  void overflowShowsTheErrorBoxAndTheProgramWorksOn_data();
+  void overflowShowsTheErrorBoxAndTheProgramWorksOn();
+  void tabMovesBetweenTheTwoFieldsOnly();
+  void keyboardEntrySelectsAllAClickDoesNot();
+  void coveredControlsExistButCannotBeReached();
+  void separatorsReloadOnLocaleOrThemeChange_data();
+  void separatorsReloadOnLocaleOrThemeChange();
+  void fileExitClosesTheWindow();
+  void helpAboutShowsTheAboutWindow();
+  void minimisingTakesTheAboutWindowAlong();
+  void closingEndsTheProgramWhileAboutIsOpen_data();
+  void closingEndsTheProgramWhileAboutIsOpen();
+  void toolTipOnInvAloneOncePerVisit();
+  void statusBarNeverShowsText();
+  void controlsHaveAccessibleNames_data();
+  void controlsHaveAccessibleNames();
+
+ private:
+  void activate();
+  // Types `keys` into the focused field `edit`, one key at a time ("\b" is
+  // Backspace), checking after each key that the field holds exactly what
+  // was typed so far and, when the key left it red, that `other` kept its
+  // text and colour. Returns the other field's text after each key.
+  QStringList typeInto(QLineEdit* edit, QLineEdit* other, const QString& keys);
+  void clickMenu(QMenu* menu, QAction* item);
+
+  std::unique_ptr<TForm1> form_;
+  std::unique_ptr<TForm2> about_;
+};
+
+void TForm1Test::init() {
+  form_ = std::make_unique<TForm1>(computation::Separators{U'.', U','});
+  about_ = std::make_unique<TForm2>();
+  form_->setAboutWindow(about_.get());
+  form_->show();
+  activate();
+}
+
+void TForm1Test::cleanup() {
+  about_.reset();
+  form_.reset();
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (qobject_cast<QMessageBox*>(w)) delete w;
+}
+
+void TForm1Test::activate() {
+  form_->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+}
+
+QStringList TForm1Test::typeInto(QLineEdit* edit, QLineEdit* other, const QString& keys) {
+  QStringList others;
+  QString typed = edit->hasSelectedText() ? QString() : edit->text();
+  for (const QChar key : keys) {
+    if (QApplication::focusWidget() != edit) {
+      qWarning("the focus is not in %s", qPrintable(edit->accessibleName()));
+      return {};
+    }
+    const QString otherBefore = other->text();
+    const QString otherColourBefore = ColourOf(other);
+    if (key == u'\b') {
+      QTest::keyClick(edit, Qt::Key_Backspace);
+      typed.chop(1);
+    } else {
+      QTest::keyClick(edit, key.toLatin1());
+      typed += key;
+    }
+    if (edit->text() != typed || edit->cursorPosition() != typed.size()) {
+      qWarning("after '%s' the edited field holds '%s'", qPrintable(typed),
+               qPrintable(edit->text()));
+      return {};
+    }
+    if (ColourOf(edit) == kRed &&
+        (other->text() != otherBefore || ColourOf(other) != otherColourBefore)) {
+      qWarning("a rejected '%s' changed the other field", qPrintable(typed));
+      return {};
+    }
+    others << other->text();
+  }
+  return others;
+}
+
+void TForm1Test::clickMenu(QMenu* menu, QAction* item) {
+  QMenuBar* bar = form_->MainMenu1;
+  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+  QVERIFY(menu->isVisible());
+  QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+  QVERIFY(!menu->isVisible());
+}
+
+void TForm1Test::startsUntouchedWithTheFocusInInv() {
+  QCOMPARE(form_->windowTitle(), QStringLiteral("Инволюта"));
+  QCOMPARE(form_->inv->text(), QStringLiteral("1.00"));
+  QCOMPARE(form_->Alfa->text(), QString());  // nothing computed at start-up
+  QCOMPARE(ColourOf(form_->inv), kInherited);
+  QCOMPARE(ColourOf(form_->Alfa), kInherited);
+  QCOMPARE(QApplication::focusWidget(), form_->inv);
+  QCOMPARE(form_->inv->selectedText(), QStringLiteral("1.00"));
+  // What the user types first replaces the whole text.
+  QTest::keyClick(form_->inv, '2');
+  QCOMPARE(form_->inv->text(), QStringLiteral("2"));
+}
+
+void TForm1Test::showsAsTheLaunchAsks_data() {
+  QTest::addColumn<platform::LaunchShow>("show");
+  QTest::addColumn<Qt::WindowStates>("state");
+  QTest::newRow("normal") << platform::LaunchShow::Normal << Qt::WindowStates();
+  QTest::newRow("minimised") << platform::LaunchShow::Minimized
+                             << Qt::WindowStates(Qt::WindowMinimized);
+  QTest::newRow("maximised, without a maximise box")
+      << platform::LaunchShow::Maximized << Qt::WindowStates(Qt::WindowMaximized);
+}
+
+void TForm1Test::showsAsTheLaunchAsks() {
+  QFETCH(platform::LaunchShow, show);
+  QFETCH(Qt::WindowStates, state);
+  TForm1 launched(computation::Separators{});
+  QVERIFY(!launched.isVisible());  // created hidden
+  launched.showAsLaunched(show);
+  QVERIFY(launched.isVisible());
+  QCOMPARE(launched.windowState(), state);
+}
+
+void TForm1Test::typingConvertsIntoTheOtherFieldOnly_data() {
+  QTest::addColumn<bool>("inAlfa");
+  QTest::addColumn<QString>("keys");
+  QTest::addColumn<QStringList>("others");  // the other field after each key
+
+  // Prefixes are read too: "79." is 79, "0." is 0.
+  QTest::newRow("20 in Alfa") << true << "20" << QStringList{"0.00", "0.01"};
+  QTest::newRow("45 in Alfa") << true << "45" << QStringList{"0.00", "0.21"};
+  QTest::newRow("79.49 in Alfa: 4.00, kept")
+      << true << "79.49" << QStringList{"0.00", "3.77", "3.77", "3.96", "4.00"};
+  QTest::newRow("80 in Alfa: an involute above 4 is shown")
+      << true << "80" << QStringList{"0.00", "4.28"};
+  QTest::newRow("89.99 in Alfa: grouped")
+      << true << "89.99" << QStringList{"0.00", "55.74", "55.74", "571.39", "5,728.01"};
+  QTest::newRow("1 in inv") << false << "1" << QStringList{"64.87"};
+  QTest::newRow("0.050 in inv: the zero stays")
+      << false << "0.050" << QStringList{"0.00", "0.00", "0.00", "29.34", "29.34"};
+  QTest::newRow("0.004 in inv: not rewritten to 0.00")
+      << false << "0.004" << QStringList{"0.00", "0.00", "0.00", "0.00", "13.03"};
+  QTest::newRow("0 in inv") << false << "0" << QStringList{"0.00"};
+}
+
+void TForm1Test::typingConvertsIntoTheOtherFieldOnly() {
+  QFETCH(bool, inAlfa);
+  QFETCH(QString, keys);
+  QFETCH(QStringList, others);
+  QLineEdit* edit = inAlfa ? form_->Alfa : form_->inv;
+  QLineEdit* other = inAlfa ? form_->inv : form_->Alfa;
+  if (inAlfa) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+
+  int otherSets = 0;  // the changes the other field's texts after each key imply
+  for (QString previous = other->text(); const QString& text : others) {
+    if (text != previous) ++otherSets;
+    previous = text;
+  }
+  QSignalSpy editChanges(edit, &QLineEdit::textChanged);
+  QSignalSpy otherChanges(other, &QLineEdit::textChanged);
+  QCOMPARE(typeInto(edit, other, keys), others);
+  // One change per key in the edited field, never written back; the other
+  // field written once per changed result.
+  QCOMPARE(editChanges.size(), keys.size());
+  QCOMPARE(otherChanges.size(), otherSets);
+  QCOMPARE(edit->text(), keys);
+  QCOMPARE(ColourOf(edit), kBlack);
+  QCOMPARE(ColourOf(other), kBlack);
+}
+
+void TForm1Test::rejectedTextsTurnTheirOwnFieldRed_data() {
+  QTest::addColumn<bool>("inAlfa");
+  QTest::addColumn<QString>("keys");
+  QTest::addColumn<QString>("otherText");
+  QTest::addColumn<QString>("otherColour");
+
+  QTest::newRow("Alfa emptied") << true << "5\b" << "0.00" << kBlack;
+  QTest::newRow("Alfa '5 ': a trailing blank") << true << "5 " << "0.00" << kBlack;
+  QTest::newRow("Alfa '1,5': only '.' is read") << true << "1,5" << "0.00" << kBlack;
+  QTest::newRow("Alfa '90': the pole") << true << "90" << "0.00" << kBlack;
+  QTest::newRow("Alfa '-1'") << true << "-1" << "1.00" << kInherited;
+  QTest::newRow("inv emptied: Alfa untouched") << false << "\b" << "" << kInherited;
+  QTest::newRow("inv '5': above 4") << false << "5" << "" << kInherited;
+  QTest::newRow("inv '1e5120': infinity") << false << "1e5120" << "64.87" << kBlack;
+  QTest::newRow("inv '0,05'") << false << "0,05" << "0.00" << kBlack;
+}
+
+void TForm1Test::rejectedTextsTurnTheirOwnFieldRed() {
+  QFETCH(bool, inAlfa);
+  QFETCH(QString, keys);
+  QFETCH(QString, otherText);
+  QFETCH(QString, otherColour);
+  QLineEdit* edit = inAlfa ? form_->Alfa : form_->inv;
+  QLineEdit* other = inAlfa ? form_->inv : form_->Alfa;
+  if (inAlfa) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+
+  QVERIFY(!typeInto(edit, other, keys).isEmpty());
+  QCOMPARE(ColourOf(edit), kRed);
+  QCOMPARE(other->text(), otherText);
+  QCOMPARE(ColourOf(other), otherColour);
+}
+
+void TForm1Test::overflowShowsTheErrorBoxAndTheProgramWorksOn_data() {
+  QTest::addColumn<bool>("inAlfa");
+  QTest::addColumn<QString>("otherText");
+  QTest::newRow("inv") << false << "64.87";  // left by the "1"
+  QTest::newRow("Alfa") << true << "0.00";
+}
+
+void TForm1Test::overflowShowsTheErrorBoxAndTheProgramWorksOn() {
+  QFETCH(bool, inAlfa);
+  QFETCH(QString, otherText);
+  QLineEdit* edit = inAlfa ? form_->Alfa : form_->inv;
+  QLineEdit* other = inAlfa ? form_->inv : form_->Alfa;
+  if (inAlfa) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+
+  QVERIFY(!typeInto(edit, other, QStringLiteral("1e500")).isEmpty());
+  QCOMPARE(QApplication::activeModalWidget(), nullptr);
+  QCOMPARE(ColourOf(edit), kRed);  // 1e500 is read: above the range
+
+  QTest::keyClick(edit, '0');  // "1e5000" overflows the reader
+  QCOMPARE(edit->text(), QStringLiteral("1e5000"));  // the keystroke was handled to its end
+  QCOMPARE(ColourOf(edit), kBlack);                  // the handler stopped after its first step
+  QCOMPARE(other->text(), otherText);
+  QCOMPARE(computation::X87ControlWord(), computation::kX87ControlWord);
+
+  QPointer<QMessageBox> box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+  QVERIFY(box);
+  QVERIFY(box->isVisible());
+  QCOMPARE(box->windowModality(), Qt::ApplicationModal);
+  QCOMPARE(box->parentWidget(), nullptr);  // the application's, not the window's
+  QCOMPARE(box->icon(), QMessageBox::Critical);
+  QCOMPARE(box->text(), QStringLiteral("Floating point overflow."));
+  QCOMPARE(box->windowTitle(), QStringLiteral("tform1_test"));  // the executable's name
+  QCOMPARE(box->standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
+
+  QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QVERIFY(!box);
+
+  // The program works on: the next keys convert as before.
+  activate();
+  QTest::keyClick(edit, 'a', Qt::ControlModifier);
+  QVERIFY(!typeInto(edit, other, QStringLiteral("1")).isEmpty());
+  QCOMPARE(other->text(), inAlfa ? QStringLiteral("0.00") : QStringLiteral("64.87"));
+  QCOMPARE(ColourOf(edit), kBlack);
+  QCOMPARE(QApplication::activeModalWidget(), nullptr);
+}
+
+void TForm1Test::tabMovesBetweenTheTwoFieldsOnly() {
+  const struct {
+    Qt::Key key;
+    QLineEdit* focus;
+  } steps[] = {{Qt::Key_Tab, form_->Alfa},     {Qt::Key_Tab, form_->inv},
+               {Qt::Key_Backtab, form_->Alfa}, {Qt::Key_Backtab, form_->inv},
+               {Qt::Key_Backtab, form_->Alfa}, {Qt::Key_Tab, form_->inv}};
+  for (const auto& step : steps) {
+    QTest::keyClick(QApplication::focusWidget(), step.key);
+    QCOMPARE(QApplication::focusWidget(), step.focus);
+  }
+}
+
+void TForm1Test::keyboardEntrySelectsAllAClickDoesNot() {
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  QTest::keyClicks(form_->Alfa, "12");
+  QTest::keyClick(form_->Alfa, Qt::Key_Tab);
+  QCOMPARE(QApplication::focusWidget(), form_->inv);
+  QCOMPARE(form_->inv->selectedText(), form_->inv->text());  // entered with Tab
+
+  QTest::mouseClick(form_->Alfa, Qt::LeftButton, {}, QPoint(5, form_->Alfa->height() / 2));
+  QCOMPARE(QApplication::focusWidget(), form_->Alfa);
+  QCOMPARE(form_->Alfa->selectedText(), QString());  // entered with the mouse
+  QCOMPARE(form_->Alfa->text(), QStringLiteral("12"));
+}
+
+void TForm1Test::coveredControlsExistButCannotBeReached() {
+  QCOMPARE(form_->Edit1->text(), QStringLiteral("Edit1"));
+  QCOMPARE(form_->Button1->text(), QStringLiteral("Вычислить >>>"));
+  QCOMPARE(form_->Label1->text(), QStringLiteral("Значение инволюты X="));
+  QCOMPARE(form_->Label2->text(), QStringLiteral("Программа вычисляет угол в уравнении типа"));
+  QCOMPARE(form_->Label3->text(), QStringLiteral("INV(X)=tg(a)-a"));
+  for (QWidget* covered : std::initializer_list<QWidget*>{form_->Label1, form_->Edit1, form_->Label2,
+                                                          form_->Label3, form_->Button1}) {
+    QVERIFY(covered->isVisible());
+    QVERIFY(covered->isEnabled());
+    // Whatever lies at its centre belongs to Panel2, which covers it.
+    QWidget* top = form_->Panel1->childAt(covered->geometry().center());
+    QVERIFY(top == form_->Panel2 || form_->Panel2->isAncestorOf(top));
+  }
+  QCOMPARE(form_->Panel2->geometry(), form_->Panel1->rect());
+  QCOMPARE(form_->Edit1->focusPolicy(), Qt::NoFocus);
+  QCOMPARE(form_->Button1->focusPolicy(), Qt::NoFocus);
+
+  // Clicks where Edit1 and Button1 lie reach what covers them; Tab never
+  // reaches either.
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  QSignalSpy pressed(form_->Button1, &QPushButton::pressed);
+  for (QWidget* covered : {static_cast<QWidget*>(form_->Edit1), static_cast<QWidget*>(form_->Button1)}) {
+    const QPoint spot = covered->mapTo(form_.get(), QPoint(4, covered->height() / 2));
+    QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {}, spot);
+    QCOMPARE(QApplication::focusWidget(), form_->Alfa);
+  }
+  QCOMPARE(pressed.size(), 0);
+  QCOMPARE(form_->Edit1->text(), QStringLiteral("Edit1"));
+  for (int i = 0; i < 4; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(QApplication::focusWidget() == form_->inv || QApplication::focusWidget() == form_->Alfa);
+  }
+}
+
+void TForm1Test::separatorsReloadOnLocaleOrThemeChange_data() {
+  QTest::addColumn<bool>("toApplication");
+  QTest::addColumn<int>("type");
+  QTest::newRow("locale change to the application") << true << int(QEvent::LocaleChange);
+  QTest::newRow("locale change to the window") << false << int(QEvent::LocaleChange);
+  QTest::newRow("theme change to the window") << false << int(QEvent::ThemeChange);
+}
+
+void TForm1Test::separatorsReloadOnLocaleOrThemeChange() {
+  QFETCH(bool, toApplication);
+  QFETCH(int, type);
+  QObject* target = toApplication ? static_cast<QObject*>(qApp) : form_.get();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  QTest::keyClicks(form_->Alfa, "20");
+  QCOMPARE(form_->inv->text(), QStringLiteral("0.01"));
+  {
+    ScopedLcAll russian("ru_RU.UTF-8");
+    QEvent change(static_cast<QEvent::Type>(type));
+    QCoreApplication::sendEvent(target, &change);
+    QCOMPARE(form_->separators().decimal, U',');
+    // Texts already shown stay; the next result uses the new separators.
+    QCOMPARE(form_->inv->text(), QStringLiteral("0.01"));
+    QCOMPARE(form_->Alfa->text(), QStringLiteral("20"));
+    QTest::keyClick(form_->Alfa, Qt::Key_Backspace);
+    QCOMPARE(form_->inv->text(), QStringLiteral("0,00"));
+    QTest::keyClick(form_->Alfa, '5');
+    QCOMPARE(form_->inv->text(), QStringLiteral("0,03"));  // 25 degrees: 0.02998...
+    QCOMPARE(form_->Alfa->text(), QStringLiteral("25"));
+  }
+  QEvent back(static_cast<QEvent::Type>(type));
+  QCoreApplication::sendEvent(target, &back);
+  QTest::keyClick(form_->Alfa, '0');
+  QCOMPARE(form_->Alfa->text(), QStringLiteral("250"));
+  QCOMPARE(ColourOf(form_->Alfa), kRed);
+  QTest::keyClick(form_->Alfa, Qt::Key_Backspace);
+  QCOMPARE(form_->inv->text(), QStringLiteral("0.03"));
+}
+
+void TForm1Test::fileExitClosesTheWindow() {
+  QCOMPARE(form_->MainMenu1->actions(),
+           (QList<QAction*>{form_->N1->menuAction(), form_->N3->menuAction()}));
+  QCOMPARE(form_->N1->title(), QStringLiteral("Файл"));
+  QCOMPARE(form_->N1->actions(), QList<QAction*>{form_->N2});
+  QCOMPARE(form_->N2->text(), QStringLiteral("Выход"));
+  clickMenu(form_->N1, form_->N2);
+  QVERIFY(!form_->isVisible());
+}
+
+void TForm1Test::helpAboutShowsTheAboutWindow() {
+  QCOMPARE(form_->N3->title(), QStringLiteral("Справка"));
+  QCOMPARE(form_->N4->text(), QStringLiteral("О программе"));
+  QVERIFY(!about_->isVisible());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);  // the focus in Alfa
+  clickMenu(form_->N3, form_->N4);
+  QVERIFY(about_->isVisible());
+  QVERIFY(QTest::qWaitForWindowActive(about_.get()));
+  QVERIFY(!about_->isModal());
+  QVERIFY(form_->isEnabled());
+
+  // Shown again while shown: raised and activated, still one window.
+  activate();
+  clickMenu(form_->N3, form_->N4);
+  QVERIFY(QTest::qWaitForWindowActive(about_.get()));
+
+  // Its OK hides it; the main window gets its last focused field back.
+  QTest::mouseClick(about_->BitBtn1, Qt::LeftButton);
+  QVERIFY(!about_->isVisible());
+  QVERIFY(form_->isVisible());
+  activate();
+  QCOMPARE(QApplication::focusWidget(), form_->Alfa);
+}
+
+void TForm1Test::minimisingTakesTheAboutWindowAlong() {
+  form_->showMinimized();
+  form_->showNormal();
+  QVERIFY(!about_->isVisible());  // not open: not brought along
+
+  clickMenu(form_->N3, form_->N4);
+  QVERIFY(about_->isVisible());
+  form_->showMinimized();
+  QVERIFY(!about_->isVisible());
+  form_->showNormal();
+  QVERIFY(about_->isVisible());
+}
+
+void TForm1Test::closingEndsTheProgramWhileAboutIsOpen_data() {
+  QTest::addColumn<bool>("byMenu");
+  QTest::newRow("File > Exit") << true;
+  QTest::newRow("the window closed (title bar, Alt+F4)") << false;
+}
+
+void TForm1Test::closingEndsTheProgramWhileAboutIsOpen() {
+  QFETCH(bool, byMenu);
+  clickMenu(form_->N3, form_->N4);
+  QVERIFY(about_->isVisible());
+  QTimer::singleShot(0, form_.get(), [&] {
+    if (byMenu) clickMenu(form_->N1, form_->N2);
+    else form_->close();
+  });
+  // A guard only, so that a fault ends the test instead of hanging it.
+  QTimer guard;
+  guard.setSingleShot(true);
+  connect(&guard, &QTimer::timeout, qApp, [] { QCoreApplication::exit(99); });
+  guard.start(20000);
+  QCOMPARE(QApplication::exec(), 0);
+  QVERIFY(!form_->isVisible());
+  QVERIFY(!about_->isVisible());
+}
+
+void TForm1Test::toolTipOnInvAloneOncePerVisit() {
+  const QString text = QStringLiteral("Введите значение инвалюты [0;4]");
+  QCOMPARE(form_->inv->toolTip(), text);
+  QCOMPARE(form_->inv->toolTipDuration(), 2500);
+  QCOMPARE(form_->inv->style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay, nullptr, form_->inv),
+           500);
+  for (QWidget* w : form_->findChildren<QWidget*>())
+    if (w != form_->inv) QVERIFY2(w->toolTip().isEmpty(), qPrintable(w->objectName()));
+
+  const QPoint inside(10, 5);
+  auto requestToolTip = [&] {
+    QHelpEvent request(QEvent::ToolTip, inside, form_->inv->mapToGlobal(inside));
+    QCoreApplication::sendEvent(form_->inv, &request);
+  };
+  requestToolTip();
+  QVERIFY(QToolTip::isVisible());
+  QCOMPARE(QToolTip::text(), text);
+  QTest::keyClick(form_->inv, Qt::Key_End);  // a key hides it at once
+  QVERIFY(!QToolTip::isVisible());
+
+  requestToolTip();  // the pointer has stayed in inv: not again
+  QVERIFY(!QToolTip::isVisible());
+
+  QEvent leave(QEvent::Leave);
+  QCoreApplication::sendEvent(form_->inv, &leave);
+  QEnterEvent enter(inside, form_->inv->mapTo(form_.get(), inside), form_->inv->mapToGlobal(inside));
+  QCoreApplication::sendEvent(form_->inv, &enter);
+  requestToolTip();  // a new visit
+  QVERIFY(QToolTip::isVisible());
+  QTest::keyClick(form_->inv, Qt::Key_Tab);  // a key in the focused field, wherever the pointer is
+  QVERIFY(!QToolTip::isVisible());
+  QCOMPARE(QApplication::focusWidget(), form_->Alfa);
+
+  QCoreApplication::sendEvent(form_->inv, &leave);
+  QCoreApplication::sendEvent(form_->inv, &enter);
+  requestToolTip();
+  QVERIFY(QToolTip::isVisible());
+  QTest::mouseClick(form_->inv, Qt::LeftButton);  // so does a mouse button
+  QVERIFY(!QToolTip::isVisible());
+}
+
+void TForm1Test::statusBarNeverShowsText() {
+  QStatusBar* bar = form_->StatusBar1;
+  QCOMPARE(form_->statusBar(), bar);
+  QVERIFY(!bar->isSizeGripEnabled());
+  for (QSizeGrip* grip : form_->findChildren<QSizeGrip*>()) QVERIFY(!grip->isVisible());
+
+  // A status tip, as a menu item or a hovered control sends it, shows nothing.
+  form_->N2->setStatusTip(QStringLiteral("tip"));
+  QTest::mouseClick(form_->MainMenu1, Qt::LeftButton, {},
+                    form_->MainMenu1->actionGeometry(form_->N1->menuAction()).center());
+  QTest::mouseMove(form_->N1, form_->N1->actionGeometry(form_->N2).center());
+  form_->N2->hover();
+  QCOMPARE(bar->currentMessage(), QString());
+  QTest::keyClick(form_->N1, Qt::Key_Escape);
+  QStatusTipEvent tip(QStringLiteral("tip"));
+  QCoreApplication::sendEvent(form_->inv, &tip);
+  QCOMPARE(bar->currentMessage(), QString());
+}
+
+void TForm1Test::controlsHaveAccessibleNames_data() {
+  QTest::addColumn<QString>("control");
+  QTest::addColumn<QString>("name");
+  QTest::newRow("inv") << "inv" << "Значение инволюты X=";
+  QTest::newRow("Alfa") << "Alfa" << "Угол  а =";
+  QTest::newRow("Edit1") << "Edit1" << "Значение инволюты X=";
+  QTest::newRow("Button1") << "Button1" << "Вычислить >>>";
+  QTest::newRow("Label6") << "Label6" << "X=INV(a)=tg(a)-a";
+  QTest::newRow("Label8") << "Label8" << "(град)";
+}
+
+void TForm1Test::controlsHaveAccessibleNames() {
+  QFETCH(QString, control);
+  QFETCH(QString, name);
+  const QHash<QString, QWidget*> controls{
+      {"inv", form_->inv},       {"Alfa", form_->Alfa},     {"Edit1", form_->Edit1},
+      {"Button1", form_->Button1}, {"Label6", form_->Label6}, {"Label8", form_->Label8}};
+  QWidget* widget = controls.value(control);
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+  QVERIFY(accessible);
+  QCOMPARE(accessible->text(QAccessible::Name), name);
+  if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+    QCOMPARE(accessible->text(QAccessible::Value), edit->text());
+  }
+  QCOMPARE(form_->Label4->buddy(), form_->inv);
+  QCOMPARE(form_->Label7->buddy(), form_->Alfa);
+}
+
+QTEST_MAIN(TForm1Test)
+#include "tform1_test.moc"

@@ -1,0 +1,315 @@
+// The About window and the Help menu, driven through real key and mouse
+// events on the offscreen platform.
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextBlock>
+#include <QTimer>
+
+#include <memory>
+
+#include "qt/help_menu.h"
+#include "qt/tform2.h"
+
+class TForm2Test : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<TForm2> form;
+
+  // Shows the window as the Help menu does and waits until it is active.
+  bool showActive() {
+    form->show();
+    form->activateWindow();
+    return QTest::qWaitForWindowActive(form.get());
+  }
+
+ private slots:
+  void init() { form = std::make_unique<TForm2>(nullptr, 96); }
+  void cleanup() { form.reset(); }
+
+  void memoLines_data();
+  void memoLines();
+  void memoIsReadOnly_data();
+  void memoIsReadOnly();
+  void memoTextCanBeSelectedAndCopied();
+  void firstShowingFocusesMemo();
+  void tabMovesBetweenMemoAndButton_data();
+  void tabMovesBetweenMemoAndButton();
+  void keysAndClicks_data();
+  void keysAndClicks();
+  void closingHidesAndNeverQuits();
+  void buttonKeepsFocusForNextShowing();
+  void geometry_data();
+  void geometry();
+  void memoShowsAllTextWithoutScrollBars();
+  void helpMenu();
+};
+
+void TForm2Test::memoLines_data() {
+  QTest::addColumn<int>("line");
+  QTest::addColumn<QString>("text");
+  // Blanks at either end belong to the lines; so do the misspellings.
+  QTest::newRow("1") << 0 << QStringLiteral("Программа разработанна для ");
+  QTest::newRow("2") << 1 << QStringLiteral("      нахождения инвалюты ");
+  QTest::newRow("3") << 2 << QStringLiteral("т.е. решения уравнения типа:");
+  QTest::newRow("4") << 3 << QStringLiteral("       NV(X) =  tg(a)  - a   =Y");
+  QTest::newRow("5 empty") << 4 << QString();
+  QTest::newRow("6 credit") << 5 << QStringLiteral("   Разработано участниками");
+  QTest::newRow("7 credit") << 6 << QStringLiteral("        проекта «Инволюта»");
+  QTest::newRow("8 empty") << 7 << QString();
+  QTest::newRow("9") << 8 << QStringLiteral("     Версия программы 1.1 ");
+  QTest::newRow("10") << 9 << QStringLiteral("       2 февраля 2004 года.");
+  QTest::newRow("11") << 10 << QStringLiteral("Программа распространяется ");
+  QTest::newRow("12") << 11 << QStringLiteral("               бесплатно.");
+}
+
+void TForm2Test::memoLines() {
+  QFETCH(int, line);
+  QFETCH(QString, text);
+  QCOMPARE(form->Memo1->document()->blockCount(), 12);
+  QCOMPARE(form->Memo1->document()->findBlockByNumber(line).text(), text);
+}
+
+void TForm2Test::memoIsReadOnly_data() {
+  QTest::addColumn<QKeySequence>("keys");
+  QTest::addColumn<QString>("typed");
+  QTest::newRow("letters") << QKeySequence() << QStringLiteral("abc ёж");
+  QTest::newRow("Enter") << QKeySequence(Qt::Key_Return) << QString();
+  QTest::newRow("Backspace at end") << QKeySequence(Qt::Key_Backspace) << QString();
+  QTest::newRow("Delete") << QKeySequence(Qt::Key_Delete) << QString();
+  QTest::newRow("paste") << QKeySequence(QKeySequence::Paste) << QString();
+  QTest::newRow("cut") << QKeySequence(QKeySequence::Cut) << QString();
+  QTest::newRow("undo") << QKeySequence(QKeySequence::Undo) << QString();
+}
+
+void TForm2Test::memoIsReadOnly() {
+  QFETCH(QKeySequence, keys);
+  QFETCH(QString, typed);
+  QApplication::clipboard()->setText(QStringLiteral("pasted"));
+  QVERIFY(showActive());
+  const QString before = form->Memo1->toPlainText();
+  QTest::keySequence(form->Memo1, QKeySequence(QKeySequence::SelectAll));
+  for (QChar c : typed) {  // one key per character, Cyrillic included
+    QTest::sendKeyEvent(QTest::Press, form->Memo1, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Release, form->Memo1, Qt::Key_unknown, QString(c), Qt::NoModifier);
+  }
+  if (!keys.isEmpty()) QTest::keySequence(form->Memo1, keys);
+  QTest::keyClick(form->Memo1, Qt::Key_End, Qt::ControlModifier);
+  if (!keys.isEmpty()) QTest::keySequence(form->Memo1, keys);
+  QCOMPARE(form->Memo1->toPlainText(), before);
+  QVERIFY(form->isVisible());
+}
+
+void TForm2Test::memoTextCanBeSelectedAndCopied() {
+  QVERIFY(showActive());
+  QApplication::clipboard()->clear();
+  QTest::keyClick(form->Memo1, Qt::Key_Home, Qt::ControlModifier);
+  QTest::keyClick(form->Memo1, Qt::Key_Down);
+  QTest::keyClick(form->Memo1, Qt::Key_End, Qt::ShiftModifier);
+  QCOMPARE(form->Memo1->textCursor().selectedText(), QStringLiteral("      нахождения инвалюты "));
+  QTest::keySequence(form->Memo1, QKeySequence(QKeySequence::Copy));
+  QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("      нахождения инвалюты "));
+
+  // The mouse selects too: a double click takes the word under it.
+  const QRect first = form->Memo1->cursorRect(QTextCursor(form->Memo1->document()));
+  QTest::mouseDClick(form->Memo1->viewport(), Qt::LeftButton, {}, first.center() + QPoint(20, 0));
+  QCOMPARE(form->Memo1->textCursor().selectedText(), QStringLiteral("Программа"));
+}
+
+void TForm2Test::firstShowingFocusesMemo() {
+  QVERIFY(showActive());
+  QCOMPARE(QApplication::focusWidget(), form->Memo1);
+}
+
+void TForm2Test::tabMovesBetweenMemoAndButton_data() {
+  QTest::addColumn<QList<int>>("keys");  // Tab = +1, Shift+Tab = -1
+  QTest::addColumn<QString>("focused");
+  QTest::newRow("Tab") << QList<int>{+1} << QStringLiteral("BitBtn1");
+  QTest::newRow("Tab Tab wraps") << QList<int>{+1, +1} << QStringLiteral("Memo1");
+  QTest::newRow("Shift+Tab wraps") << QList<int>{-1} << QStringLiteral("BitBtn1");
+  QTest::newRow("Tab Shift+Tab") << QList<int>{+1, -1} << QStringLiteral("Memo1");
+  QTest::newRow("three Tabs") << QList<int>{+1, +1, +1} << QStringLiteral("BitBtn1");
+}
+
+void TForm2Test::tabMovesBetweenMemoAndButton() {
+  QFETCH(QList<int>, keys);
+  QFETCH(QString, focused);
+  QVERIFY(showActive());
+  const QString before = form->Memo1->toPlainText();
+  for (int k : keys) {
+    QWidget* at = QApplication::focusWidget();
+    QVERIFY(at);
+    if (k > 0)
+      QTest::keyClick(at, Qt::Key_Tab);
+    else
+      QTest::keyClick(at, Qt::Key_Backtab, Qt::ShiftModifier);
+  }
+  QVERIFY(QApplication::focusWidget());
+  QCOMPARE(QApplication::focusWidget()->objectName(), focused);
+  QCOMPARE(form->Memo1->toPlainText(), before);  // no Tab typed into the memo
+}
+
+void TForm2Test::keysAndClicks_data() {
+  QTest::addColumn<bool>("onButton");  // focus moved to BitBtn1 with Tab first
+  QTest::addColumn<int>("key");        // 0: a left mouse click on BitBtn1
+  QTest::addColumn<bool>("hides");
+  QTest::newRow("Return on button") << true << int(Qt::Key_Return) << true;
+  QTest::newRow("keypad Enter on button") << true << int(Qt::Key_Enter) << true;
+  QTest::newRow("space on button") << true << int(Qt::Key_Space) << true;
+  QTest::newRow("mouse click") << false << 0 << true;
+  QTest::newRow("Return in memo: the memo takes it") << false << int(Qt::Key_Return) << false;
+  QTest::newRow("space in memo") << false << int(Qt::Key_Space) << false;
+  QTest::newRow("Esc in memo: no cancel button") << false << int(Qt::Key_Escape) << false;
+  QTest::newRow("Esc on button") << true << int(Qt::Key_Escape) << false;
+}
+
+void TForm2Test::keysAndClicks() {
+  QFETCH(bool, onButton);
+  QFETCH(int, key);
+  QFETCH(bool, hides);
+  QPointer<TForm2> alive(form.get());
+  QVERIFY(showActive());
+  if (onButton) QTest::keyClick(form->Memo1, Qt::Key_Tab);
+  QCOMPARE(QApplication::focusWidget(), onButton ? static_cast<QWidget*>(form->BitBtn1) : form->Memo1);
+  if (key == 0)
+    QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
+  else
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+  QCOMPARE(form->isHidden(), hides);
+  QVERIFY(alive);
+}
+
+void TForm2Test::closingHidesAndNeverQuits() {
+  // The title bar's close button, the system menu and Alt+F4 all reach the
+  // window as a spontaneous close event of its native window. Closed while
+  // it is the only window shown, it must not end the running event loop.
+  QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
+  QPointer<TForm2> alive(form.get());
+  bool hiddenEachTime = true;
+  QTimer::singleShot(0, this, [&] {
+    for (int showing = 0; showing < 2; ++showing) {
+      form->show();
+      QCloseEvent close;
+      QCoreApplication::sendEvent(form->windowHandle(), &close);
+      hiddenEachTime = hiddenEachTime && form->isHidden();
+    }
+    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(7); });
+  });
+  QCOMPARE(QCoreApplication::exec(), 7);  // 0 would mean the close quit it
+  QVERIFY(hiddenEachTime);
+  QVERIFY(alive);
+  QCOMPARE(lastClosed.count(), 0);
+}
+
+void TForm2Test::buttonKeepsFocusForNextShowing() {
+  QVERIFY(showActive());
+  QCOMPARE(QApplication::focusWidget(), form->Memo1);
+  QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
+  QVERIFY(form->isHidden());
+  QVERIFY(showActive());
+  QCOMPARE(QApplication::focusWidget(), form->BitBtn1);
+  // And back: focus left in the memo is where the next showing starts.
+  QTest::keyClick(form->BitBtn1, Qt::Key_Tab);
+  QCloseEvent close;
+  QCoreApplication::sendEvent(form->windowHandle(), &close);
+  QVERIFY(showActive());
+  QCOMPARE(QApplication::focusWidget(), form->Memo1);
+}
+
+void TForm2Test::geometry_data() {
+  QTest::addColumn<int>("dpi");
+  QTest::addColumn<QSize>("client");
+  QTest::addColumn<QRect>("memo");
+  QTest::addColumn<QRect>("button");
+  QTest::addColumn<int>("memoFont");    // Arial, 13 px at the design
+  QTest::addColumn<int>("buttonFont");  // 11 px at the design
+  QTest::newRow("96: the design, unscaled")
+      << 96 << QSize(218, 263) << QRect(1, 1, 217, 216) << QRect(72, 232, 75, 25) << 13 << 11;
+  // Text height 13 -> round(16.25) = 16: every length times 16/13, rounded.
+  QTest::newRow("120: 16/13")
+      << 120 << QSize(268, 324) << QRect(1, 1, 267, 266) << QRect(89, 286, 92, 31) << 16 << 14;
+  // Text height round(16 * 144 / 120) = round(19.2) = 19, as the main window
+  // takes it: 19/13, with 25 * 19/13 = 36.54 -> 37 and 1 * 19/13 -> 1.
+  QTest::newRow("144: 19/13")
+      << 144 << QSize(319, 384) << QRect(1, 1, 317, 316) << QRect(105, 339, 110, 37) << 19 << 16;
+  // 16 * 108 / 120 = 14.4 -> 14; 75 * 14/13 = 80.77 -> 81, 25 * 14/13 = 26.9 -> 27.
+  QTest::newRow("108: 14/13")
+      << 108 << QSize(235, 283) << QRect(1, 1, 234, 233) << QRect(78, 250, 81, 27) << 14 << 12;
+}
+
+void TForm2Test::geometry() {
+  QFETCH(int, dpi);
+  QFETCH(QSize, client);
+  QFETCH(QRect, memo);
+  QFETCH(QRect, button);
+  QFETCH(int, memoFont);
+  QFETCH(int, buttonFont);
+  TForm2 scaled(nullptr, dpi);
+  QCOMPARE(scaled.size(), client);
+  QCOMPARE(scaled.minimumSize(), client);  // fixed size: no resizing
+  QCOMPARE(scaled.maximumSize(), client);
+  QCOMPARE(scaled.Panel1->geometry(), QRect(QPoint(0, 0), client));
+  QCOMPARE(scaled.Memo1->geometry(), memo);
+  QCOMPARE(scaled.BitBtn1->geometry(), button);
+  QCOMPARE(scaled.Memo1->font().pixelSize(), memoFont);
+  QCOMPARE(scaled.BitBtn1->font().pixelSize(), buttonFont);
+  QCOMPARE(scaled.pos(), QPoint(338, 291));  // the place on screen is never scaled
+  const Qt::WindowFlags flags = scaled.windowFlags();
+  QVERIFY(flags & Qt::WindowCloseButtonHint);
+  QVERIFY(flags & Qt::WindowSystemMenuHint);
+  QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+  QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+  QCOMPARE(scaled.windowTitle(), QStringLiteral("О программе"));
+  QCOMPARE(scaled.BitBtn1->text(), QStringLiteral("OK"));
+  QVERIFY(!scaled.BitBtn1->icon().isNull());  // the check-mark glyph resource is linked
+}
+
+void TForm2Test::memoShowsAllTextWithoutScrollBars() {
+  QVERIFY(showActive());
+  QPlainTextEdit* memo = form->Memo1;
+  QVERIFY(!memo->verticalScrollBar()->isVisible());
+  QVERIFY(!memo->horizontalScrollBar()->isVisible());
+  QTextCursor end(memo->document());
+  end.movePosition(QTextCursor::End);
+  QVERIFY2(memo->cursorRect(end).bottom() < memo->viewport()->height(), "the last line is cut off");
+
+  // The blank area below the text shows Windows' default active-border colour.
+  const QImage shot = memo->viewport()->grab().toImage();
+  const QPoint blank(shot.width() / 2, shot.height() - 3);
+  QCOMPARE(QColor(shot.pixel(blank)), QColor(180, 180, 180));
+}
+
+void TForm2Test::helpMenu() {
+  QMenuBar bar;
+  bar.addMenu(QStringLiteral("Файл"));
+  const about::HelpMenu help = about::AddHelpMenu(&bar);
+  QVERIFY(help.N3 && help.N4);
+  QCOMPARE(bar.actions().size(), 2);
+  QCOMPARE(bar.actions().last(), help.N3->menuAction());  // after "Файл"
+  QCOMPARE(help.N3->title(), QStringLiteral("Справка"));   // no '&': no accelerator
+  QCOMPARE(help.N3->actions(), QList<QAction*>{help.N4});
+  QCOMPARE(help.N4->text(), QStringLiteral("О программе"));
+
+  // Opened with the mouse, the entry triggers once.
+  QSignalSpy triggered(help.N4, &QAction::triggered);
+  bar.resize(300, bar.sizeHint().height());
+  bar.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&bar));
+  QTest::mouseClick(&bar, Qt::LeftButton, {}, bar.actionGeometry(help.N3->menuAction()).center());
+  QTRY_VERIFY(help.N3->isVisible());
+  QTest::mouseClick(help.N3, Qt::LeftButton, {}, help.N3->actionGeometry(help.N4).center());
+  QCOMPARE(triggered.count(), 1);
+}
+
+QTEST_MAIN(TForm2Test)
+#include "tform2_test.moc"
