@@ -2,8 +2,8 @@
 #include <QApplication>
 
 #include "computation/fp_setting.h"
-#include "platform/platform.h"
 #include "computation/separators.h"
+#include "platform/platform.h"
 #include "qt/tform1.h"
 #include "qt/tform2.h"
 

@@ -30,8 +30,8 @@ namespace {
 TForm1* window = nullptr;
 
 struct Case {
-  bool alfa;      // the field typed in
-  QString text;   // its text before the key, caret at the end
+  bool alfa;     // the field typed in
+  QString text;  // its text before the key, caret at the end
   char key;
   bool overflow;  // the key raises the overflow error: its box is closed after
 };
@@ -47,7 +47,8 @@ const Case kCases[] = {
 
 void CloseErrorBoxes() {
   for (QWidget* w : QApplication::topLevelWidgets())
-    if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) QTest::keyClick(box, Qt::Key_Return);
+    if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible())
+      QTest::keyClick(box, Qt::Key_Return);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
@@ -64,7 +65,8 @@ void BM_Keystroke(benchmark::State& state) {
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
     QTest::keyClick(field, c.key);
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     state.SetIterationTime(seconds);
     slowest = std::max(slowest, seconds);
     if (c.overflow) CloseErrorBoxes();
@@ -91,7 +93,8 @@ void BM_TabBetweenFields(benchmark::State& state) {
     QWidget* from = QApplication::focusWidget();
     const auto start = std::chrono::steady_clock::now();
     QTest::keyClick(from, Qt::Key_Tab);
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     state.SetIterationTime(seconds);
     slowest = std::max(slowest, seconds);
   }

@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "tests/support/fake_field.h"
 #include "computation/fp_setting.h"
 #include "fields/linked_fields.h"
+#include "tests/support/fake_field.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ void Keystroke(benchmark::State& state, Edited edited, const std::string& text) 
 
 // Accepted angles: the forward conversion is one tangent.
 BENCHMARK_CAPTURE(Keystroke, Alfa_20, Edited::Alfa, "20");
-BENCHMARK_CAPTURE(Keystroke, Alfa_89_99, Edited::Alfa, "89.99");   // grouped result
+BENCHMARK_CAPTURE(Keystroke, Alfa_89_99, Edited::Alfa, "89.99");          // grouped result
 BENCHMARK_CAPTURE(Keystroke, Alfa_89_999999, Edited::Alfa, "89.999999");  // exponent form
 // Rejected texts: read and colour only.
 BENCHMARK_CAPTURE(Keystroke, Alfa_90_rejected, Edited::Alfa, "90");

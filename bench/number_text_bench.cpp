@@ -18,20 +18,20 @@ using computation::Extended;
 // longer and exponent forms.
 const std::vector<std::string>& Texts() {
   static const std::vector<std::string> texts = {
-      "0",     "1",       "4",           "45",          "89.99",  "0.01",
-      "1.5",   "64.87",   "0.214601836", "79.48426933", "3e-5",   "0.000123",
-      "12e3",  "55.7366", "1.2345678901234567890123",  "-0",     "90",
-      "1e-300", ".5",     "5728.00727134"};
+      "0",    "1",        "4",      "45",          "89.99",
+      "0.01", "1.5",      "64.87",  "0.214601836", "79.48426933",
+      "3e-5", "0.000123", "12e3",   "55.7366",     "1.2345678901234567890123",
+      "-0",   "90",       "1e-300", ".5",          "5728.00727134"};
   return texts;
 }
 
 // What the fields display: involute values, angles, and large results.
 const std::vector<Extended>& Values() {
   static const std::vector<Extended> values = {
-      0.0L,         1.77240827429e-6L, 0.0149043838673L, 0.214601836603L, 0.684853256372L,
-      4.27501841802L, 55.7366185965L,  5728.00727134L,   64.8741619370L,  79.4842693336L,
-      8.24062422453L, 17.5767722242L,  999.995L,         57294.2078L,     0.005L,
-      1.6e19L,      -0x1p65L,          1234.5678L,       36.1914218730L,  0.5L};
+      0.0L,           1.77240827429e-6L, 0.0149043838673L, 0.214601836603L, 0.684853256372L,
+      4.27501841802L, 55.7366185965L,    5728.00727134L,   64.8741619370L,  79.4842693336L,
+      8.24062422453L, 17.5767722242L,    999.995L,         57294.2078L,     0.005L,
+      1.6e19L,        -0x1p65L,          1234.5678L,       36.1914218730L,  0.5L};
   return values;
 }
 
@@ -81,9 +81,12 @@ BENCHMARK(BM_snprintf_2Lf);
 // (1), a thousand-digit exponent of nines (2).
 std::string LongText(int64_t which) {
   switch (which) {
-    case 0: return std::string(1000000, '0') + "7";
-    case 1: return "1e" + std::string(999, '0') + "5";
-    default: return "1e" + std::string(1000, '9');
+    case 0:
+      return std::string(1000000, '0') + "7";
+    case 1:
+      return "1e" + std::string(999, '0') + "5";
+    default:
+      return "1e" + std::string(1000, '9');
   }
 }
 

@@ -10,8 +10,7 @@
 
 namespace computation {
 
-FloatingPointOverflow::FloatingPointOverflow()
-    : std::overflow_error("Floating point overflow") {}
+FloatingPointOverflow::FloatingPointOverflow() : std::overflow_error("Floating point overflow") {}
 
 namespace {
 
@@ -204,7 +203,7 @@ ReadResult ReadNumber(std::string_view text) {
     if (p != end && (*p == '-' || *p == '+')) exponent_negative = *p++ == '-';
     if (p == end || !IsDigit(*p)) return {};
     const std::uint64_t cap = frac_digits + kScaleLimit;
-    const std::uint64_t grows_past_cap = cap / 10;  // above it, exponent * 10 > cap
+    const std::uint64_t grows_past_cap = cap / 10;           // above it, exponent * 10 > cap
     while (end - p >= 8 && Load8(p) == kEightZeros) p += 8;  // leading zeros change nothing
     for (; p != end && IsDigit(*p); ++p) {
       if (exponent > grows_past_cap) {
@@ -226,10 +225,16 @@ ReadResult ReadNumber(std::string_view text) {
   if (!exponent_negative) {
     if (exponent >= frac_digits) {
       const std::uint64_t up = exponent - frac_digits;
-      if (up >= kScaleLimit) saturated_up = true; else s = static_cast<int>(up);
+      if (up >= kScaleLimit)
+        saturated_up = true;
+      else
+        s = static_cast<int>(up);
     } else {
       const std::uint64_t down = frac_digits - exponent;
-      if (down >= kScaleLimit) saturated_down = true; else s = -static_cast<int>(down);
+      if (down >= kScaleLimit)
+        saturated_down = true;
+      else
+        s = -static_cast<int>(down);
     }
   } else if (exponent >= kScaleLimit || frac_digits >= kScaleLimit - exponent) {
     saturated_down = true;

@@ -41,7 +41,8 @@ std::string ApplicationTitle(std::string_view path) {
       title += name[i++];
     } else {
       char bytes[4];
-      title.append(bytes, computation::EncodeUtf8(first ? c.code_point : ToLower(c.code_point), bytes));
+      title.append(bytes,
+                   computation::EncodeUtf8(first ? c.code_point : ToLower(c.code_point), bytes));
       i += c.length;
     }
     first = false;
@@ -62,7 +63,8 @@ int MulDiv(int number, int numerator, int denominator) noexcept {
   const std::int64_t half = (denominator < 0 ? -std::int64_t{denominator} : denominator) / 2;
   const bool negative = (product < 0) != (denominator < 0);
   const std::int64_t magnitude = (product < 0 ? -product : product) + half;
-  const std::int64_t quotient = magnitude / (denominator < 0 ? -std::int64_t{denominator} : denominator);
+  const std::int64_t quotient =
+      magnitude / (denominator < 0 ? -std::int64_t{denominator} : denominator);
   return static_cast<int>(negative ? -quotient : quotient);
 }
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "design/forms.h"
 #include <string_view>
+#include "design/forms.h"
 
 namespace design {
 

@@ -3,8 +3,8 @@
 // into the other; a text that cannot be accepted turns its own field red.
 #pragma once
 
-#include "fields/field.h"
 #include "computation/separators.h"
+#include "fields/field.h"
 
 namespace fields {
 

@@ -12,7 +12,8 @@
 
 namespace fuzz {
 
-[[noreturn]] inline void Fail(const char* file, int line, const char* what, const std::string& detail) {
+[[noreturn]] inline void Fail(const char* file, int line, const char* what,
+                              const std::string& detail) {
   std::fprintf(stderr, "%s:%d: check failed: %s\n%s\n", file, line, what, detail.c_str());
   std::abort();
 }

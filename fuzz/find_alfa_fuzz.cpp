@@ -11,17 +11,17 @@
 // the counted variant.
 #include <mpfr.h>
 
-#include <cfenv>
 #include <algorithm>
+#include <cfenv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <string>
 
-#include "fuzz/check.h"
 #include "computation/fp_setting.h"
 #include "computation/involute.h"
 #include "computation/involute_detail.h"
+#include "fuzz/check.h"
 
 namespace {
 
@@ -70,7 +70,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string where = Describe(X, a) + eps;
   const double plain = computation::FindAlfa(X, Eps);
   FUZZ_CHECK(std::memcmp(&plain, &a, sizeof a) == 0, "FindAlfa as counted: " + where);
-  FUZZ_CHECK(passes >= 0 && passes <= computation::detail::kMaxPasses, "the bound of passes: " + where);
+  FUZZ_CHECK(passes >= 0 && passes <= computation::detail::kMaxPasses,
+             "the bound of passes: " + where);
   if (!(X >= 0 && X <= 4) || X == 0) FUZZ_CHECK(passes == 0, "at once: " + where);
   if (!(X >= 0 && X <= 4)) return 0;  // outside: any value
 

@@ -23,9 +23,9 @@
 #include <cstring>
 #include <string>
 
-#include "fuzz/check.h"
 #include "computation/fp_setting.h"
 #include "computation/number_text.h"
+#include "fuzz/check.h"
 
 namespace {
 
@@ -144,7 +144,8 @@ Shape Parse(const std::string& t) {
     digits += t.substr(point + 1);
   }
   const std::size_t a = digits.find_first_not_of('0');
-  if (a != std::string::npos) s.significant = static_cast<int>(digits.find_last_not_of('0') - a + 1);
+  if (a != std::string::npos)
+    s.significant = static_cast<int>(digits.find_last_not_of('0') - a + 1);
   s.ok = true;
   return s;
 }
@@ -161,11 +162,15 @@ void CheckFinite(Extended v, const std::string& text, const std::string& where) 
   FUZZ_CHECK(s.significant <= 6, "at most six significant digits: " + where);
 
   Mp back, value, diff, unit, bound;
-  FUZZ_CHECK(mpfr_set_str(back.v, s.plain.c_str(), 10, MPFR_RNDN) == 0, "read back " + s.plain + ": " + where);
+  FUZZ_CHECK(mpfr_set_str(back.v, s.plain.c_str(), 10, MPFR_RNDN) == 0,
+             "read back " + s.plain + ": " + where);
   mpfr_abs(back.v, back.v, MPFR_RNDN);
-  if (mpfr_zero_p(back.v)) FUZZ_CHECK(text == "0.00", "zero is written without a sign: " + where);
-  else FUZZ_CHECK(s.negative == std::signbit(v), "sign: " + where);
-  FUZZ_CHECK(s.exponent_form == (mpfr_cmp_ui(back.v, 1000000) >= 0), "exponent form exactly from 1E06: " + where);
+  if (mpfr_zero_p(back.v))
+    FUZZ_CHECK(text == "0.00", "zero is written without a sign: " + where);
+  else
+    FUZZ_CHECK(s.negative == std::signbit(v), "sign: " + where);
+  FUZZ_CHECK(s.exponent_form == (mpfr_cmp_ui(back.v, 1000000) >= 0),
+             "exponent form exactly from 1E06: " + where);
 
   // The last kept digit: 0.01 up to 10^4, then the sixth significant digit.
   long E = -100000;  // v == 0 or tiny: the unit 0.01 applies
@@ -220,7 +225,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!integer_bit) return 0;  // pseudo-infinity, pseudo-NaN: any text
     const bool infinite = (significand << 1) == 0;
     const bool negative = in[9] & 0x80;
-    FUZZ_CHECK(reference == (infinite ? (negative ? "-INF" : "INF") : "NAN"), "not finite: " + where);
+    FUZZ_CHECK(reference == (infinite ? (negative ? "-INF" : "INF") : "NAN"),
+               "not finite: " + where);
     return 0;
   }
   if (exponent != 0 && !integer_bit) return 0;  // unnormal: any text

@@ -14,12 +14,12 @@
 #include <optional>
 #include <string>
 
-#include "fuzz/check.h"
-#include "tests/support/fake_field.h"
 #include "computation/fp_setting.h"
 #include "computation/involute.h"
-#include "fields/linked_fields.h"
 #include "computation/number_text.h"
+#include "fields/linked_fields.h"
+#include "fuzz/check.h"
+#include "tests/support/fake_field.h"
 
 namespace {
 
@@ -60,7 +60,8 @@ Verdict Expect(bool angle, const std::string& text, Separators separators) {
     v.other = computation::FormatNumber(X, separators);
   } else {
     if (!(r.value >= 0 && r.value <= 4)) return v;
-    v.other = computation::FormatNumber(computation::FindAlfa(static_cast<double>(r.value), 1e-6), separators);
+    v.other = computation::FormatNumber(computation::FindAlfa(static_cast<double>(r.value), 1e-6),
+                                        separators);
   }
   v.accepted = true;
   return v;
@@ -73,8 +74,10 @@ std::string Color(std::optional<TextColor> c) {
 // A valid Unicode scalar value or 0, picked so that the usual separators
 // come up often.
 char32_t Separator(FuzzedDataProvider& in) {
-  static constexpr char32_t kUsual[] = {U'.', U',', 0, U'\u00A0', U'\u202F', U' ', U'\'', U'e', U'5'};
-  if (in.ConsumeBool()) return kUsual[in.ConsumeIntegralInRange<std::size_t>(0, std::size(kUsual) - 1)];
+  static constexpr char32_t kUsual[] = {U'.', U',',  0,    U'\u00A0', U'\u202F',
+                                        U' ', U'\'', U'e', U'5'};
+  if (in.ConsumeBool())
+    return kUsual[in.ConsumeIntegralInRange<std::size_t>(0, std::size(kUsual) - 1)];
   char32_t c = in.ConsumeIntegralInRange<char32_t>(0, 0x10FFFF);
   return (c >= 0xD800 && c <= 0xDFFF) ? U'?' : c;
 }
@@ -118,7 +121,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         break;
       }
       case 2:  // Backspace or Delete
-        if (!text.empty()) text.erase(in.ConsumeIntegralInRange<std::size_t>(0, text.size() - 1), 1);
+        if (!text.empty())
+          text.erase(in.ConsumeIntegralInRange<std::size_t>(0, text.size() - 1), 1);
         break;
       default:  // a paste over everything: any bytes
         text = in.ConsumeRandomLengthString(64);
@@ -137,20 +141,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const computation::FloatingPointOverflow&) {
       overflow = true;
     }
-    const std::string state = history + "\n  now Alfa " + fuzz::Quote(alfa.text()) + " " + Color(alfa.color()) +
-                              ", inv " + fuzz::Quote(inv.text()) + " " + Color(inv.color());
+    const std::string state = history + "\n  now Alfa " + fuzz::Quote(alfa.text()) + " " +
+                              Color(alfa.color()) + ", inv " + fuzz::Quote(inv.text()) + " " +
+                              Color(inv.color());
 
     FUZZ_CHECK(edited.text() == text, "the typed text stays: " + state);
     FUZZ_CHECK(overflow == expect.overflow, "overflow exactly from ReadNumber: " + state);
     if (expect.accepted) {
       FUZZ_CHECK(edited.color() == TextColor::Black, "accepted is black: " + state);
-      FUZZ_CHECK(other.text() == expect.other, "converted value shown, expected " + fuzz::Quote(expect.other) + ": " + state);
+      FUZZ_CHECK(other.text() == expect.other,
+                 "converted value shown, expected " + fuzz::Quote(expect.other) + ": " + state);
       FUZZ_CHECK(other.color() == TextColor::Black, "written field black: " + state);
-      FUZZ_CHECK(log.size() == sets + 1 && log.back().first == other.name(), "exactly one set: " + state);
+      FUZZ_CHECK(log.size() == sets + 1 && log.back().first == other.name(),
+                 "exactly one set: " + state);
     } else {
       const TextColor want = overflow ? TextColor::Black : TextColor::Red;
       FUZZ_CHECK(edited.color() == want, "rejected is red, overflow black: " + state);
-      FUZZ_CHECK(other.text() == other_before && other.color() == other_color, "other field untouched: " + state);
+      FUZZ_CHECK(other.text() == other_before && other.color() == other_color,
+                 "other field untouched: " + state);
       FUZZ_CHECK(log.size() == sets, "nothing set: " + state);
     }
   }

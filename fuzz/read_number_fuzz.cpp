@@ -19,9 +19,9 @@
 #include <string>
 #include <string_view>
 
-#include "fuzz/check.h"
 #include "computation/fp_setting.h"
 #include "computation/number_text.h"
+#include "fuzz/check.h"
 
 namespace {
 
@@ -29,16 +29,16 @@ using computation::FloatingPointOverflow;
 using computation::ReadNumber;
 using computation::ReadResult;
 
-constexpr int kLeadDigits = 40;          // digits the magnitude is taken from
+constexpr int kLeadDigits = 40;                 // digits the magnitude is taken from
 constexpr long long kExponentCap = 1000000000;  // the exponent saturates here
-constexpr double kMargin = 1e-9;         // decades either side of a boundary
+constexpr double kMargin = 1e-9;                // decades either side of a boundary
 
 struct Syntax {
   bool ok = false;
   bool negative = false;
-  std::string lead;         // the first significant digits, at most kLeadDigits
-  long long digits = 0;     // significant digits in all: leading zeros left out
-  long long scale = 0;      // exponent minus the digits after the point
+  std::string lead;      // the first significant digits, at most kLeadDigits
+  long long digits = 0;  // significant digits in all: leading zeros left out
+  long long scale = 0;   // exponent minus the digits after the point
 };
 
 // The number syntax: spaces (code 32 only), at most one sign, then a
@@ -121,7 +121,8 @@ Verdict Above(double log10_value, double log10_bound) {
 void CheckClose(const Syntax& s, long double got, const std::string& where) {
   FUZZ_CHECK(std::isfinite(got), where);
   Mp exact(512), diff(512), bound(512);
-  std::string text = s.lead + "e" + std::to_string(s.digits - static_cast<long long>(s.lead.size()) + s.scale);
+  std::string text =
+      s.lead + "e" + std::to_string(s.digits - static_cast<long long>(s.lead.size()) + s.scale);
   mpfr_set_str(exact.v, text.c_str(), 10, MPFR_RNDN);
   mpfr_abs(exact.v, exact.v, MPFR_RNDN);
   mpfr_set_ld(diff.v, std::fabs(got), MPFR_RNDN);
@@ -154,7 +155,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(std::string_view(e.what()) == "Floating point overflow", fuzz::Quote(e.what()));
     overflow = true;
   }
-  const std::string where = fuzz::Quote(text) + (overflow ? " -> overflow" : " -> " + std::string(r.ok ? "ok " : "not ok ") + fuzz::Bits(r.value));
+  const std::string where =
+      fuzz::Quote(text) +
+      (overflow ? " -> overflow"
+                : " -> " + std::string(r.ok ? "ok " : "not ok ") + fuzz::Bits(r.value));
 
   if (!s.ok) {
     FUZZ_CHECK(!overflow && !r.ok, "not a number: " + where);
@@ -163,17 +167,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // The integer of all the digits overflows while it is read, whatever follows.
   const Verdict digits_overflow =
-      s.digits == 0 ? Verdict::No : Above(Log10(s.lead, s.digits - static_cast<long long>(s.lead.size())), log10_max);
+      s.digits == 0
+          ? Verdict::No
+          : Above(Log10(s.lead, s.digits - static_cast<long long>(s.lead.size())), log10_max);
   if (digits_overflow == Verdict::Yes) {
     FUZZ_CHECK(overflow, "the digits overflow: " + where);
     return 0;
   }
   if (overflow) {
     // Allowed only where an overflow is possible at all.
-    const bool possible = digits_overflow == Verdict::Open ||
-                          (s.digits > 0 && s.scale < 5120 &&
-                           Above(Log10(s.lead, s.digits - static_cast<long long>(s.lead.size()) + s.scale), log10_max) !=
-                               Verdict::No);
+    const bool possible =
+        digits_overflow == Verdict::Open ||
+        (s.digits > 0 && s.scale < 5120 &&
+         Above(Log10(s.lead, s.digits - static_cast<long long>(s.lead.size()) + s.scale),
+               log10_max) != Verdict::No);
     FUZZ_CHECK(possible, "overflow where the value fits: " + where);
     return 0;
   }

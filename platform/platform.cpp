@@ -8,11 +8,11 @@ namespace platform {
 namespace {
 
 // The ShowWindow codes, by value, so that the mapping compiles everywhere.
-constexpr unsigned kShowMinimized = 2;       // SW_SHOWMINIMIZED
-constexpr unsigned kShowMaximized = 3;       // SW_SHOWMAXIMIZED, SW_MAXIMIZE
-constexpr unsigned kMinimize = 6;            // SW_MINIMIZE
-constexpr unsigned kShowMinNoActive = 7;     // SW_SHOWMINNOACTIVE
-constexpr unsigned kForceMinimize = 11;      // SW_FORCEMINIMIZE
+constexpr unsigned kShowMinimized = 2;    // SW_SHOWMINIMIZED
+constexpr unsigned kShowMaximized = 3;    // SW_SHOWMAXIMIZED, SW_MAXIMIZE
+constexpr unsigned kMinimize = 6;         // SW_MINIMIZE
+constexpr unsigned kShowMinNoActive = 7;  // SW_SHOWMINNOACTIVE
+constexpr unsigned kForceMinimize = 11;   // SW_FORCEMINIMIZE
 
 #if defined(_WIN32)
 static_assert(kShowMinimized == SW_SHOWMINIMIZED && kShowMaximized == SW_SHOWMAXIMIZED &&

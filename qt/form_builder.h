@@ -47,7 +47,8 @@ class FormBuilder {
   template <typename Widget>
   Widget* widget(std::string_view name) const {
     design::ControlNamed(form_, name);
-    return static_cast<Widget*>(widgets_.value(QString::fromUtf8(name.data(), qsizetype(name.size()))));
+    return static_cast<Widget*>(
+        widgets_.value(QString::fromUtf8(name.data(), qsizetype(name.size()))));
   }
 
  private:

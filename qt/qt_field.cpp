@@ -5,8 +5,8 @@
 #include <QPalette>
 #include <QString>
 
-#include "qt/error_box.h"
 #include "computation/number_text.h"
+#include "qt/error_box.h"
 
 namespace qt_window {
 

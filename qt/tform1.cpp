@@ -21,14 +21,14 @@
 #include <QToolTip>
 #include <functional>
 
-#include "qt/help_menu.h"
-#include "fields/linked_fields.h"
-#include "platform/platform.h"
-#include "qt/qt_field.h"
-#include "qt/form_builder.h"
-#include "qt/tform2.h"
 #include "design/forms.h"
 #include "design/window_rules.h"
+#include "fields/linked_fields.h"
+#include "platform/platform.h"
+#include "qt/form_builder.h"
+#include "qt/help_menu.h"
+#include "qt/qt_field.h"
+#include "qt/tform2.h"
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -160,8 +160,7 @@ QIcon TForm1::ProgramIcon() {
 }
 
 void TForm1::PrepareScaling() {
-  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
-      Qt::HighDpiScaleFactorRoundingPolicy::Floor);
+  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Floor);
 }
 
 TForm1::TForm1(computation::Separators separators, QWidget* parent) : QMainWindow(parent) {

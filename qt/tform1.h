@@ -10,8 +10,8 @@
 #include <QPointer>
 #include <memory>
 
-#include "platform/platform.h"
 #include "computation/separators.h"
+#include "platform/platform.h"
 
 class QAction;
 class QFrame;

@@ -14,8 +14,8 @@ class TForm2 : public QWidget {
   Q_OBJECT
  public:
   // Creates the window hidden, laid out by the design's scaling rule for
-  // `logicalDpi` (0: the primary screen's logical dots per inch). It never keeps the program running and
-  // never ends it: closing it only hides it.
+  // `logicalDpi` (0: the primary screen's logical dots per inch). It never keeps the program
+  // running and never ends it: closing it only hides it.
   explicit TForm2(QWidget* parent = nullptr, int logicalDpi = 0);
 
   QFrame* Panel1 = nullptr;

@@ -67,8 +67,8 @@ static long window_pid(Display* dpy, Window w, Atom net_wm_pid) {
   unsigned long n, after;
   unsigned char* data = NULL;
   long pid = 0;
-  if (XGetWindowProperty(dpy, w, net_wm_pid, 0, 1, False, XA_CARDINAL, &type,
-                         &format, &n, &after, &data) == Success &&
+  if (XGetWindowProperty(dpy, w, net_wm_pid, 0, 1, False, XA_CARDINAL, &type, &format, &n, &after,
+                         &data) == Success &&
       data != NULL && format == 32 && n == 1)
     pid = (long)*(unsigned long*)data;
   if (data != NULL) XFree(data);
@@ -89,8 +89,7 @@ static int wait_for(Display* dpy, long long deadline_us) {
     if (XPending(dpy) > 0) return 1;
     long long left = deadline_us - now_us();
     if (left <= 0) return 0;
-    struct pollfd fds[2] = {{ConnectionNumber(dpy), POLLIN, 0},
-                            {child_pipe[0], POLLIN, 0}};
+    struct pollfd fds[2] = {{ConnectionNumber(dpy), POLLIN, 0}, {child_pipe[0], POLLIN, 0}};
     int r = poll(fds, 2, (int)((left + 999) / 1000));
     if (r < 0 && errno == EINTR) continue;
     if (r < 0) return 0;
@@ -126,8 +125,7 @@ int main(int argc, char* argv[]) {
     break;
   }
   if (optind >= argc) {
-    fprintf(stderr, "usage: %s [-k] [-s SETTLE_MS] [-t TIMEOUT_MS] PROGRAM [ARG...]\n",
-            argv[0]);
+    fprintf(stderr, "usage: %s [-k] [-s SETTLE_MS] [-t TIMEOUT_MS] PROGRAM [ARG...]\n", argv[0]);
     return 2;
   }
 
@@ -178,8 +176,7 @@ int main(int argc, char* argv[]) {
     }
     XEvent ev;
     XNextEvent(dpy, &ev);
-    if (ev.type != MapNotify || ev.xmap.event != root || ev.xmap.override_redirect)
-      continue;
+    if (ev.type != MapNotify || ev.xmap.event != root || ev.xmap.override_redirect) continue;
     long long t = now_us();
     if (window_pid(dpy, ev.xmap.window, net_wm_pid) == (long)child) {
       window = ev.xmap.window;
@@ -240,8 +237,7 @@ int main(int argc, char* argv[]) {
   }
   if (strcmp(closed, "yes") == 0 && !(WIFEXITED(status) && WEXITSTATUS(status) == 0))
     closed = "abnormal";
-  printf("map_us=%lld maxrss_kib=%ld closed=%s\n", mapped - start, ru.ru_maxrss,
-         closed);
+  printf("map_us=%lld maxrss_kib=%ld closed=%s\n", mapped - start, ru.ru_maxrss, closed);
   XCloseDisplay(dpy);
   return 0;
 }

@@ -44,14 +44,13 @@ TEST_P(FloatingPointSetting, IsRestoredFromAnyState) {
 
 INSTANTIATE_TEST_SUITE_P(
     States, FloatingPointSetting,
-    testing::Values(
-        Disturbed{0x037F, 0x1F80, "already the setting"},
-        Disturbed{0x027F, 0x1F80, "53-bit significand (MSVC's default)"},
-        Disturbed{0x0A7F, 0x5F80, "round upward on both units"},
-        Disturbed{0x0C7F, 0x7F80, "24-bit significand, round toward zero"},
-        Disturbed{0x0372, 0x1980, "invalid, division by zero, overflow unmasked"},
-        Disturbed{0x0340, 0x0000, "every exception unmasked"},
-        Disturbed{0x037F, 0x9FC0, "flush to zero and denormals are zero"}));
+    testing::Values(Disturbed{0x037F, 0x1F80, "already the setting"},
+                    Disturbed{0x027F, 0x1F80, "53-bit significand (MSVC's default)"},
+                    Disturbed{0x0A7F, 0x5F80, "round upward on both units"},
+                    Disturbed{0x0C7F, 0x7F80, "24-bit significand, round toward zero"},
+                    Disturbed{0x0372, 0x1980, "invalid, division by zero, overflow unmasked"},
+                    Disturbed{0x0340, 0x0000, "every exception unmasked"},
+                    Disturbed{0x037F, 0x9FC0, "flush to zero and denormals are zero"}));
 
 TEST(FloatingPointSetting, ConstantsNameTheSetting) {
   EXPECT_EQ(kX87ControlWord, 0x037Fu);
@@ -71,11 +70,11 @@ TEST(FloatingPointSetting, ExtendedArithmeticKeeps64Bits) {
   ApplyAfterDisturbing(0x027F, 0x1F80);
   volatile long double one = 1.0L;
   volatile long double ulp = std::ldexp(1.0L, -63);
-  EXPECT_NE(one + ulp, one);                                     // 1 + 2^-63 exists
-  EXPECT_EQ(one + ulp / 2, one);                                 // tie: to even (1)
-  EXPECT_EQ(one + ulp + ulp / 2, one + 2 * ulp);                 // tie: to even (1 + 2^-62)
+  EXPECT_NE(one + ulp, one);                                      // 1 + 2^-63 exists
+  EXPECT_EQ(one + ulp / 2, one);                                  // tie: to even (1)
+  EXPECT_EQ(one + ulp + ulp / 2, one + 2 * ulp);                  // tie: to even (1 + 2^-62)
   EXPECT_EQ(one + (ulp / 2 + std::ldexp(1.0L, -80)), one + ulp);  // above the tie: up
-  EXPECT_EQ(one + ulp / 4, one);                                   // below the tie: down
+  EXPECT_EQ(one + ulp / 4, one);                                  // below the tie: down
 }
 
 // The traps stay masked: each operation gives its IEEE result and sets its
@@ -106,16 +105,15 @@ TEST_P(MaskedException, SetsItsFlagWithoutATrap) {
 
 INSTANTIATE_TEST_SUITE_P(
     Operations, MaskedException,
-    testing::Values(
-        MaskedCase{[] { return g_largest * 2; }, FE_OVERFLOW, "x87 overflow"},
-        MaskedCase{[] { return 1 / g_zero; }, FE_DIVBYZERO, "x87 division by zero"},
-        MaskedCase{[] { return g_zero / g_zero; }, FE_INVALID, "x87 invalid"},
-        MaskedCase{[]() -> long double { return g_largest_double * 2; }, FE_OVERFLOW,
-                   "SSE overflow"},
-        MaskedCase{[]() -> long double { return 1 / g_zero_double; }, FE_DIVBYZERO,
-                   "SSE division by zero"},
-        MaskedCase{[]() -> long double { return g_zero_double / g_zero_double; }, FE_INVALID,
-                   "SSE invalid"}));
+    testing::Values(MaskedCase{[] { return g_largest * 2; }, FE_OVERFLOW, "x87 overflow"},
+                    MaskedCase{[] { return 1 / g_zero; }, FE_DIVBYZERO, "x87 division by zero"},
+                    MaskedCase{[] { return g_zero / g_zero; }, FE_INVALID, "x87 invalid"},
+                    MaskedCase{[]() -> long double { return g_largest_double * 2; }, FE_OVERFLOW,
+                               "SSE overflow"},
+                    MaskedCase{[]() -> long double { return 1 / g_zero_double; }, FE_DIVBYZERO,
+                               "SSE division by zero"},
+                    MaskedCase{[]() -> long double { return g_zero_double / g_zero_double; },
+                               FE_INVALID, "SSE invalid"}));
 
 }  // namespace
 }  // namespace computation

@@ -11,8 +11,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <ostream>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -115,10 +115,12 @@ TEST(RadiansPerDegree, IsTheExtendedNearestToPiOver180) {
 
 struct ForwardRow {
   Extended degrees;  // as the angle field reads its text: in extended
-  double shown;  // the value to 12 significant digits, 0 meaning exactly 0
+  double shown;      // the value to 12 significant digits, 0 meaning exactly 0
   const char* text;
 };
-void PrintTo(const ForwardRow& r, std::ostream* os) { *os << static_cast<double>(r.degrees) << " deg"; }
+void PrintTo(const ForwardRow& r, std::ostream* os) {
+  *os << static_cast<double>(r.degrees) << " deg";
+}
 
 class InvoluteTable : public testing::TestWithParam<ForwardRow> {};
 
@@ -202,18 +204,16 @@ TEST_P(FindAlfaTable, GivesTheRoot) {
 
 INSTANTIATE_TEST_SUITE_P(
     Involutes, FindAlfaTable,
-    testing::Values(InverseRow{0.0, 0, "0.00"},     // was 0.457979160804, "0.46"
-                    InverseRow{-0.0, 0, "0.00"},    // the same, and +0 rather than -0
+    testing::Values(InverseRow{0.0, 0, "0.00"},   // was 0.457979160804, "0.46"
+                    InverseRow{-0.0, 0, "0.00"},  // the same, and +0 rather than -0
                     InverseRow{1e-300, 8.26348133832e-99, "0.00"},  // was 0.457979160804, "0.46"
                     InverseRow{0.00001, 1.78008393090, "1.78"},     // was 1.78029627526
                     InverseRow{0.001, 8.24062422453, "8.24"},
                     InverseRow{0.01, 17.5767722242, "17.58"},
                     InverseRow{0.05, 29.3377203030, "29.34"},
                     InverseRow{0.1, 36.1914218729, "36.19"},  // was 36.1914218730, 5e-11 off
-                    InverseRow{0.5, 55.8643701267, "55.86"},
-                    InverseRow{1, 64.8741619370, "64.87"},
-                    InverseRow{2, 73.0173209715, "73.02"},
-                    InverseRow{3, 77.0378381138, "77.04"},
+                    InverseRow{0.5, 55.8643701267, "55.86"}, InverseRow{1, 64.8741619370, "64.87"},
+                    InverseRow{2, 73.0173209715, "73.02"}, InverseRow{3, 77.0378381138, "77.04"},
                     InverseRow{4, 79.4842693336, "79.48"}));
 
 // The X the sweeps run over: log-spaced from the smallest subnormal to 0.01,

@@ -18,8 +18,8 @@
 
 #include "computation/fp_setting.h"
 #include "computation/number_text.h"
-#include "tests/support/number_text_bits.h"
 #include "computation/number_text_powers.h"
+#include "tests/support/number_text_bits.h"
 
 namespace computation {
 namespace {
@@ -178,8 +178,9 @@ TEST(ReadNumberModel, MatchesBitForBitOnGeneratedTexts) {
   auto uniform = [&](long lo, long hi) {
     return std::uniform_int_distribution<long>(lo, hi)(random);
   };
-  const long kScales[] = {0, 1, 27, 28, 31, 32, 33, 480, 511, 512, 513, 4607, 4608, 4931, 4932,
-                          4933, 5119, -1, -27, -28, -32, -512, -4931, -4950, -4965, -4990, -5119};
+  const long kScales[] = {0,   1,   27,   28,   31,    32,    33,    480,   511,
+                          512, 513, 4607, 4608, 4931,  4932,  4933,  5119,  -1,
+                          -27, -28, -32,  -512, -4931, -4950, -4965, -4990, -5119};
   int overflows = 0;
   for (int i = 0; i < 40000; ++i) {
     const long int_count = uniform(0, 3) == 0 ? uniform(0, 3) : uniform(1, 40);
@@ -225,7 +226,8 @@ TEST(FormatNumberModel, MatchesTheStepByStepRule) {
   std::vector<Extended> values;
   for (int i = 0; i < 20000; ++i) {
     const Extended significand = 1 + std::ldexp(static_cast<Extended>(random() >> 1), -63);
-    const int e2 = std::uniform_int_distribution<int>(i % 4 == 0 ? -16382 : -12, i % 4 == 0 ? 16383 : 70)(random);
+    const int e2 = std::uniform_int_distribution<int>(i % 4 == 0 ? -16382 : -12,
+                                                      i % 4 == 0 ? 16383 : 70)(random);
     values.push_back(std::ldexp(significand, e2) * (random() % 2 ? 1 : -1));
   }
   for (int k = 0; k < 20000; ++k) {

@@ -24,26 +24,22 @@ TEST_P(ApplicationTitleTest, CutsAtTheFirstDotAndLowersAllButTheFirst) {
 INSTANTIATE_TEST_SUITE_P(
     Ascii, ApplicationTitleTest,
     ::testing::Values(
-        TitleCase{"/usr/bin/involute", "involute"},   // the first character is kept, not raised
-        TitleCase{"involute", "involute"},             // no directory at all
-        TitleCase{"/opt/INVOLUTE.EXE", "Involute"},    // cut before the extension
-        TitleCase{"/opt/Project1.tar.gz", "Project1"}, // cut at the first dot, not the last
-        TitleCase{"/home/a.b/calc", "calc"},           // a dot in a directory does not count
-        TitleCase{"/opt/.hidden", ""},                 // a leading dot leaves nothing
-        TitleCase{"/opt/x", "x"},
-        TitleCase{"/opt/", ""},
-        TitleCase{"", ""}));
+        TitleCase{"/usr/bin/involute", "involute"},     // the first character is kept, not raised
+        TitleCase{"involute", "involute"},              // no directory at all
+        TitleCase{"/opt/INVOLUTE.EXE", "Involute"},     // cut before the extension
+        TitleCase{"/opt/Project1.tar.gz", "Project1"},  // cut at the first dot, not the last
+        TitleCase{"/home/a.b/calc", "calc"},            // a dot in a directory does not count
+        TitleCase{"/opt/.hidden", ""},                  // a leading dot leaves nothing
+        TitleCase{"/opt/x", "x"}, TitleCase{"/opt/", ""}, TitleCase{"", ""}));
 
 #ifdef _WIN32
-INSTANTIATE_TEST_SUITE_P(
-    WindowsPaths, ApplicationTitleTest,
-    ::testing::Values(TitleCase{"C:\\Program Files\\INVOLUTE.EXE", "Involute"},
-                      TitleCase{"C:INVOLUTE.EXE", "Involute"}));
+INSTANTIATE_TEST_SUITE_P(WindowsPaths, ApplicationTitleTest,
+                         ::testing::Values(TitleCase{"C:\\Program Files\\INVOLUTE.EXE", "Involute"},
+                                           TitleCase{"C:INVOLUTE.EXE", "Involute"}));
 #else
-INSTANTIATE_TEST_SUITE_P(
-    PosixPaths, ApplicationTitleTest,
-    // A backslash is an ordinary character of a POSIX file name.
-    ::testing::Values(TitleCase{"/opt/A\\B.exe", "A\\b"}));
+INSTANTIATE_TEST_SUITE_P(PosixPaths, ApplicationTitleTest,
+                         // A backslash is an ordinary character of a POSIX file name.
+                         ::testing::Values(TitleCase{"/opt/A\\B.exe", "A\\b"}));
 #endif
 
 // Lower case follows the C library's LC_CTYPE locale, as the system's rule
@@ -56,7 +52,10 @@ TEST(ApplicationTitleUnicode, LowersCyrillicInAUtf8Locale) {
   EXPECT_EQ(ApplicationTitle("/opt/ИНВОЛЮТА.EXE"), "Инволюта");
   EXPECT_EQ(ApplicationTitle("/opt/ЖЖ"), "Жж");
   // Bytes that are not UTF-8 are kept as they are.
-  EXPECT_EQ(ApplicationTitle("/opt/A\xFF" "B"), "A\xFF" "b");
+  EXPECT_EQ(ApplicationTitle("/opt/A\xFF"
+                             "B"),
+            "A\xFF"
+            "b");
   EXPECT_EQ(ApplicationTitle("/opt/A\xD0"), "A\xD0");  // a sequence cut short
   std::setlocale(LC_CTYPE, saved.c_str());
 }
@@ -76,12 +75,12 @@ TEST_P(ErrorBoxTextTest, AddsAFullStopAfterACharacterThatSortsAfterIt) {
 INSTANTIATE_TEST_SUITE_P(
     Table, ErrorBoxTextTest,
     ::testing::Values(BoxTextCase{"Floating point overflow", "Floating point overflow."},
-                      BoxTextCase{"Done.", "Done."},      // "." itself does not sort after "."
-                      BoxTextCase{"Why?", "Why?."},       // "?" (0x3F) sorts after "." (0x2E)
-                      BoxTextCase{"Stop!", "Stop!"},      // "!" (0x21) sorts before "."
-                      BoxTextCase{"Value -", "Value -"},  // "-" (0x2D), just below "."
-                      BoxTextCase{"Value /", "Value /."}, // "/" (0x2F), just above "."
-                      BoxTextCase{"Ошибка", "Ошибка."},   // a non-ASCII last byte
+                      BoxTextCase{"Done.", "Done."},       // "." itself does not sort after "."
+                      BoxTextCase{"Why?", "Why?."},        // "?" (0x3F) sorts after "." (0x2E)
+                      BoxTextCase{"Stop!", "Stop!"},       // "!" (0x21) sorts before "."
+                      BoxTextCase{"Value -", "Value -"},   // "-" (0x2D), just below "."
+                      BoxTextCase{"Value /", "Value /."},  // "/" (0x2F), just above "."
+                      BoxTextCase{"Ошибка", "Ошибка."},    // a non-ASCII last byte
                       BoxTextCase{"", ""}));
 
 struct MulDivCase {
@@ -105,9 +104,8 @@ INSTANTIATE_TEST_SUITE_P(
                       MulDivCase{24, 13, 16, 20},    // 19.5: a half goes up
                       MulDivCase{8, 13, 16, 7},      // 6.5
                       MulDivCase{-8, 13, 16, -7},    // -6.5: away from zero
-                      MulDivCase{8, -13, 16, -7},
-                      MulDivCase{19, 13, 16, 15},    // 15.4375
-                      MulDivCase{7, 1, 16, 0},       // 0.4375
+                      MulDivCase{8, -13, 16, -7}, MulDivCase{19, 13, 16, 15},  // 15.4375
+                      MulDivCase{7, 1, 16, 0},                                 // 0.4375
                       MulDivCase{2000000000, 3, 4, 1500000000}));  // the product needs 64 bits
 
 struct DpiCase {

@@ -8,10 +8,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "tests/support/fake_field.h"
 #include "computation/fp_setting.h"
 #include "computation/involute.h"
 #include "computation/number_text.h"
+#include "tests/support/fake_field.h"
 
 namespace fields {
 namespace {
@@ -145,16 +145,16 @@ TEST_P(AcceptedText, WritesTheOtherFieldBlack) {
   EXPECT_EQ(rig.log.size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, AcceptedText,
-    ::testing::Values(Whole{Edited::Alfa, "-0", "0.00"},  // -0 is not below 0
-                      Whole{Edited::inv, "-0", "0.00"},
-                      Whole{Edited::Alfa, ".", "0.00"},  // reads as 0
-                      Whole{Edited::inv, "e5", "0.00"},  // reads as 0
-                      Whole{Edited::Alfa, " 60", "0.68"},
-                      Whole{Edited::Alfa, "1e-5000", "0.00"},  // underflows to 0, no error
-                      // Reads as exactly 4 in extended precision.
-                      Whole{Edited::inv, "4.0000000000000000001", "79.48"}));
+INSTANTIATE_TEST_SUITE_P(Table, AcceptedText,
+                         ::testing::Values(Whole{Edited::Alfa, "-0", "0.00"},  // -0 is not below 0
+                                           Whole{Edited::inv, "-0", "0.00"},
+                                           Whole{Edited::Alfa, ".", "0.00"},  // reads as 0
+                                           Whole{Edited::inv, "e5", "0.00"},  // reads as 0
+                                           Whole{Edited::Alfa, " 60", "0.68"},
+                                           Whole{Edited::Alfa, "1e-5000",
+                                                 "0.00"},  // underflows to 0, no error
+                                           // Reads as exactly 4 in extended precision.
+                                           Whole{Edited::inv, "4.0000000000000000001", "79.48"}));
 
 // The largest angle below 90 that can be read still has a finite involute.
 TEST(LinkedFields, AngleJustBelowThePoleIsAccepted) {
@@ -197,17 +197,16 @@ INSTANTIATE_TEST_SUITE_P(
     Table, RejectedText,
     ::testing::Values(
         Rejected{Edited::Alfa, ""}, Rejected{Edited::Alfa, "5 "},  // trailing space
-        Rejected{Edited::Alfa, "1,5"}, Rejected{Edited::Alfa, "-"},
-        Rejected{Edited::Alfa, "abc"},
+        Rejected{Edited::Alfa, "1,5"}, Rejected{Edited::Alfa, "-"}, Rejected{Edited::Alfa, "abc"},
         // The pole, and texts that read as exactly 90.
-        Rejected{Edited::Alfa, "90"}, Rejected{Edited::Alfa, "90.0"},
-        Rejected{Edited::Alfa, "9e1"}, Rejected{Edited::Alfa, "89.999999999999999999"},
+        Rejected{Edited::Alfa, "90"}, Rejected{Edited::Alfa, "90.0"}, Rejected{Edited::Alfa, "9e1"},
+        Rejected{Edited::Alfa, "89.999999999999999999"},
         Rejected{Edited::Alfa, "90.000000000000000001"},
         Rejected{Edited::Alfa, "90.00000000000000001"},  // one ulp above 90
         Rejected{Edited::Alfa, "90.01"}, Rejected{Edited::Alfa, "-1"},
-        Rejected{Edited::Alfa, "-1e-4000"},  // tiny, but below 0
-        Rejected{Edited::Alfa, "1e5120"},    // reads as infinity
-        Rejected{Edited::Alfa, "-1e6000"},   // minus infinity
+        Rejected{Edited::Alfa, "-1e-4000"},                        // tiny, but below 0
+        Rejected{Edited::Alfa, "1e5120"},                          // reads as infinity
+        Rejected{Edited::Alfa, "-1e6000"},                         // minus infinity
         Rejected{Edited::inv, ""}, Rejected{Edited::inv, "0,05"},  // "." must be typed
         Rejected{Edited::inv, "4.0000001"},
         // Above 4 in extended precision, though it rounds to 4 as a double.

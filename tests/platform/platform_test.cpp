@@ -114,16 +114,16 @@ TEST_P(LaunchShowCommandTest, ReadsTheStartupInfo) {
   startup.wShowWindow = GetParam().show_window;
   // The child's report would read as this run's own; it goes to NUL.
   SECURITY_ATTRIBUTES inheritable{sizeof inheritable, nullptr, TRUE};
-  const HANDLE null_device = CreateFileW(L"NUL", GENERIC_WRITE, FILE_SHARE_WRITE, &inheritable,
-                                         OPEN_EXISTING, 0, nullptr);
+  const HANDLE null_device =
+      CreateFileW(L"NUL", GENERIC_WRITE, FILE_SHARE_WRITE, &inheritable, OPEN_EXISTING, 0, nullptr);
   ASSERT_NE(null_device, INVALID_HANDLE_VALUE);
   startup.dwFlags |= STARTF_USESTDHANDLES;
   startup.hStdInput = null_device;
   startup.hStdOutput = null_device;
   startup.hStdError = null_device;
   PROCESS_INFORMATION child{};
-  const BOOL started = CreateProcessW(nullptr, command.data(), nullptr, nullptr, TRUE, 0,
-                                      nullptr, nullptr, &startup, &child);
+  const BOOL started = CreateProcessW(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                                      nullptr, &startup, &child);
   CloseHandle(null_device);
   SetEnvironmentVariableA("INVOLUTE_EXPECTED_LAUNCH_SHOW", nullptr);
   ASSERT_TRUE(started) << GetLastError();

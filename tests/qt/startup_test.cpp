@@ -73,8 +73,7 @@ void StartupTest::programIconHasTheTitleAndTaskBarSizesOnly() {
   // 128 and 256 px belong to the icon theme: decoded and sent to the window
   // system with every window, they would double the icon's start-up cost.
   const QIcon icon = TForm1::ProgramIcon();
-  QCOMPARE(icon.availableSizes(),
-           (QList<QSize>{{16, 16}, {24, 24}, {32, 32}, {48, 48}}));
+  QCOMPARE(icon.availableSizes(), (QList<QSize>{{16, 16}, {24, 24}, {32, 32}, {48, 48}}));
 }
 
 void StartupTest::everyMainWindowSharesOneApplicationStyle() {

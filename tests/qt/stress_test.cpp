@@ -74,7 +74,8 @@ Verdict Expect(bool angle, const QString& text, computation::Separators separato
     shown = computation::FormatNumber(X, separators);
   } else {
     if (!(r.value >= 0 && r.value <= 4)) return v;
-    shown = computation::FormatNumber(computation::FindAlfa(static_cast<double>(r.value), 1e-6), separators);
+    shown = computation::FormatNumber(computation::FindAlfa(static_cast<double>(r.value), 1e-6),
+                                      separators);
   }
   v.accepted = true;
   v.other = QString::fromStdString(shown);
@@ -203,14 +204,18 @@ class StressTest : public QObject {
     // The offscreen platform warns each time a fixed-size window is shown;
     // the stream shows the error box often, so that one warning is dropped.
     static QtMessageHandler previous = nullptr;
-    previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
-      if (!message.contains(QLatin1String("propagateSizeHints"))) previous(type, context, message);
-    });
+    previous = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+          if (!message.contains(QLatin1String("propagateSizeHints")))
+            previous(type, context, message);
+        });
   }
 
   void cleanupTestCase() {
-    if (hadLcAll) qputenv("LC_ALL", savedLcAll);
-    else qunsetenv("LC_ALL");
+    if (hadLcAll)
+      qputenv("LC_ALL", savedLcAll);
+    else
+      qunsetenv("LC_ALL");
   }
 
   void init() { makeForm({U'.', U','}); }
@@ -236,25 +241,36 @@ void StressTest::longAndForeignPastes_data() {
 
   const QString zeros = QString(32766, '0');
   // inv starts as "1.00", Alfa empty.
-  QTest::newRow("32767 digits reading 1") << false << zeros + "1" << zeros + "1" << "64.87" << false << false;
-  QTest::newRow("32767 digits, an angle of 45") << true << QString(32765, '0') + "45" << QString(32765, '0') + "45"
-                                                << "0.21" << false << false;
-  QTest::newRow("32767 nines overflow while read") << false << QString(32767, '9') << QString(32767, '9') << ""
-                                                   << false << true;
-  QTest::newRow("one more than the edit holds: cut") << true << zeros + "05" << zeros + "0" << "0.00" << false << false;
-  QTest::newRow("the cut leaves a number") << false << zeros + "1x" << zeros + "1" << "64.87" << false << false;
-  QTest::newRow("a long text that is no number") << false << QString(20000, '1') + "x" << QString(20000, '1') + "x"
-                                                 << "" << true << false;
-  QTest::newRow("Cyrillic and signs") << true << QStringLiteral("угол ≈ 45°") << QStringLiteral("угол ≈ 45°") << "1.00"
-                                      << true << false;
-  QTest::newRow("Arabic-Indic digits") << false << QStringLiteral("٤٥") << QStringLiteral("٤٥") << "" << true << false;
-  QTest::newRow("full-width digits") << true << QStringLiteral("４５") << QStringLiteral("４５") << "1.00" << true << false;
-  QTest::newRow("non-breaking space before 5") << false << QStringLiteral("\u00A05") << QStringLiteral("\u00A05") << ""
-                                               << true << false;
-  QTest::newRow("astral characters") << true << QStringLiteral("𝟒𝟓😀") << QStringLiteral("𝟒𝟓😀") << "1.00" << true
-                                     << false;
-  QTest::newRow("overflow in Alfa") << true << "1e5000" << "1e5000" << "1.00" << false << true;
-  QTest::newRow("infinity in inv") << false << "1e5120" << "1e5120" << "" << true << false;
+  QTest::newRow("32767 digits reading 1") << false << zeros + "1" << zeros + "1"
+                                          << "64.87" << false << false;
+  QTest::newRow("32767 digits, an angle of 45")
+      << true << QString(32765, '0') + "45" << QString(32765, '0') + "45"
+      << "0.21" << false << false;
+  QTest::newRow("32767 nines overflow while read")
+      << false << QString(32767, '9') << QString(32767, '9') << "" << false << true;
+  QTest::newRow("one more than the edit holds: cut") << true << zeros + "05" << zeros + "0"
+                                                     << "0.00" << false << false;
+  QTest::newRow("the cut leaves a number") << false << zeros + "1x" << zeros + "1"
+                                           << "64.87" << false << false;
+  QTest::newRow("a long text that is no number")
+      << false << QString(20000, '1') + "x" << QString(20000, '1') + "x"
+      << "" << true << false;
+  QTest::newRow("Cyrillic and signs") << true << QStringLiteral("угол ≈ 45°")
+                                      << QStringLiteral("угол ≈ 45°") << "1.00" << true << false;
+  QTest::newRow("Arabic-Indic digits")
+      << false << QStringLiteral("٤٥") << QStringLiteral("٤٥") << "" << true << false;
+  QTest::newRow("full-width digits")
+      << true << QStringLiteral("４５") << QStringLiteral("４５") << "1.00" << true << false;
+  QTest::newRow("non-breaking space before 5")
+      << false << QStringLiteral("\u00A05") << QStringLiteral("\u00A05") << "" << true << false;
+  QTest::newRow("astral characters")
+      << true << QStringLiteral("𝟒𝟓😀") << QStringLiteral("𝟒𝟓😀") << "1.00" << true << false;
+  QTest::newRow("overflow in Alfa") << true << "1e5000"
+                                    << "1e5000"
+                                    << "1.00" << false << true;
+  QTest::newRow("infinity in inv") << false << "1e5120"
+                                   << "1e5120"
+                                   << "" << true << false;
 }
 
 void StressTest::longAndForeignPastes() {
@@ -310,8 +326,9 @@ void StressTest::randomEvents() {
   int settingsChanges = 0;
   auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
   const QString keys = QStringLiteral("01234567890123456789.....eE--+ ,");
-  const QStringList pastes = {"1", "45", "0.05", "4", "4.01", "90", "89.99", "-0", ".", "e5", "1,5", "5 ", " 5",
-                              "1e5000", "1e5120", "угол", "½", "\t5", "0.0000001", "1e-5000", "79.49", ""};
+  const QStringList pastes = {
+      "1",  "45", "0.05",   "4",      "4.01", "90", "89.99", "-0",        ".",       "e5",    "1,5",
+      "5 ", " 5", "1e5000", "1e5120", "угол", "½",  "\t5",   "0.0000001", "1e-5000", "79.49", ""};
 
   for (int n = 0; n < 10000; ++n) {
     QLineEdit* field = focused();
@@ -326,20 +343,24 @@ void StressTest::randomEvents() {
     if (kind < 45) {
       const QChar c = keys[pick(keys.size())];
       event = QStringLiteral("key '%1'").arg(c);
-      if (!selection && before.size() < field->maxLength()) expected = QString(before).insert(cursor, c);
+      if (!selection && before.size() < field->maxLength())
+        expected = QString(before).insert(cursor, c);
       QTest::keyClick(field, c.toLatin1());
     } else if (kind < 57) {
       event = "Backspace";
-      if (!selection && cursor > 0 && before[cursor - 1].unicode() < 128) expected = QString(before).remove(cursor - 1, 1);
+      if (!selection && cursor > 0 && before[cursor - 1].unicode() < 128)
+        expected = QString(before).remove(cursor - 1, 1);
       QTest::keyClick(field, Qt::Key_Backspace);
     } else if (kind < 63) {
       event = "Delete";
-      if (!selection && cursor < before.size() && before[cursor].unicode() < 128) expected = QString(before).remove(cursor, 1);
+      if (!selection && cursor < before.size() && before[cursor].unicode() < 128)
+        expected = QString(before).remove(cursor, 1);
       QTest::keyClick(field, Qt::Key_Delete);
     } else if (kind < 71) {
       static const std::pair<Qt::Key, Qt::KeyboardModifiers> moves[] = {
-          {Qt::Key_Left, Qt::NoModifier},     {Qt::Key_Right, Qt::NoModifier}, {Qt::Key_Home, Qt::NoModifier},
-          {Qt::Key_End, Qt::NoModifier},      {Qt::Key_Left, Qt::ShiftModifier}, {Qt::Key_Home, Qt::ShiftModifier},
+          {Qt::Key_Left, Qt::NoModifier},    {Qt::Key_Right, Qt::NoModifier},
+          {Qt::Key_Home, Qt::NoModifier},    {Qt::Key_End, Qt::NoModifier},
+          {Qt::Key_Left, Qt::ShiftModifier}, {Qt::Key_Home, Qt::ShiftModifier},
           {Qt::Key_A, Qt::ControlModifier}};
       const auto& [key, modifiers] = moves[pick(std::size(moves))];
       event = "move";
@@ -363,7 +384,8 @@ void StressTest::randomEvents() {
       qputenv("LC_ALL", russian ? "ru_RU.UTF-8" : "C");
       QEvent change(QEvent::LocaleChange);
       QCoreApplication::sendEvent(qApp, &change);
-      QVERIFY2(form->separators() == computation::ReloadSeparators(), "the window reloads the separators");
+      QVERIFY2(form->separators() == computation::ReloadSeparators(),
+               "the window reloads the separators");
       expected = before;
     } else {
       QLineEdit* other = otherOf(field);
@@ -378,22 +400,27 @@ void StressTest::randomEvents() {
           break;
         default:
           event = "click";
-          QTest::mouseClick(other, Qt::LeftButton, Qt::NoModifier, QPoint(4 + pick(40), other->height() / 2));
+          QTest::mouseClick(other, Qt::LeftButton, Qt::NoModifier,
+                            QPoint(4 + pick(40), other->height() / 2));
           break;
       }
       expected = before;  // switching changes no text
       QCOMPARE(focused(), other);
       QCOMPARE(QApplication::focusWidget(), other);
     }
-    event = QStringLiteral("event %1, %2 in %3 \"%4\"").arg(n).arg(event, field == form->Alfa ? "Alfa" : "inv", before);
-    if (!expected.isNull()) QVERIFY2(field->text() == expected, qPrintable(event + " gave \"" + field->text() + '"'));
+    event = QStringLiteral("event %1, %2 in %3 \"%4\"")
+                .arg(n)
+                .arg(event, field == form->Alfa ? "Alfa" : "inv", before);
+    if (!expected.isNull())
+      QVERIFY2(field->text() == expected, qPrintable(event + " gave \"" + field->text() + '"'));
     if (kind < 45 && !expected.isNull())
-      QVERIFY2(field->cursorPosition() == cursor + 1, qPrintable(event + ": the caret follows the typed key"));
+      QVERIFY2(field->cursorPosition() == cursor + 1,
+               qPrintable(event + ": the caret follows the typed key"));
     endEvent(event);
     if (QTest::currentTestFailed()) return;
   }
-  qInfo("%d edits: %d accepted, %d rejected, %d overflows; %d texts written; %d settings changes", totalEdits,
-        totalAccepted, totalRejected, totalOverflows, totalWrites, settingsChanges);
+  qInfo("%d edits: %d accepted, %d rejected, %d overflows; %d texts written; %d settings changes",
+        totalEdits, totalAccepted, totalRejected, totalOverflows, totalWrites, settingsChanges);
   QVERIFY(totalAccepted > 0 && totalRejected > 0 && totalOverflows > 0);
 }
 

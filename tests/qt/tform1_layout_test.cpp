@@ -91,10 +91,10 @@ void TForm1LayoutTest::controlsSitWhereTheDesignPutsThem() {
   QFETCH(QRect, rect96);
   QFETCH(QRect, rect120);
   const QHash<QString, QWidget*> controls{
-      {"Panel1", form_->Panel1}, {"Panel2", form_->Panel2}, {"Edit1", form_->Edit1},
-      {"Button1", form_->Button1}, {"inv", form_->inv},     {"Alfa", form_->Alfa},
-      {"Label1", form_->Label1}, {"Label3", form_->Label3}, {"Label4", form_->Label4},
-      {"Label5", form_->Label5}, {"Label7", form_->Label7}, {"Label8", form_->Label8}};
+      {"Panel1", form_->Panel1},   {"Panel2", form_->Panel2}, {"Edit1", form_->Edit1},
+      {"Button1", form_->Button1}, {"inv", form_->inv},       {"Alfa", form_->Alfa},
+      {"Label1", form_->Label1},   {"Label3", form_->Label3}, {"Label4", form_->Label4},
+      {"Label5", form_->Label5},   {"Label7", form_->Label7}, {"Label8", form_->Label8}};
   QWidget* widget = controls.value(control);
   QRect expected = at120() ? rect120 : rect96;
   if (expected.isEmpty()) expected.setSize(widget->sizeHint());

@@ -44,7 +44,10 @@ class ScopedLcAll {
     qputenv("LC_ALL", value);
   }
   ~ScopedLcAll() {
-    if (had_) qputenv("LC_ALL", saved_); else qunsetenv("LC_ALL");
+    if (had_)
+      qputenv("LC_ALL", saved_);
+    else
+      qunsetenv("LC_ALL");
   }
 
  private:
@@ -248,15 +251,24 @@ void TForm1Test::rejectedTextsTurnTheirOwnFieldRed_data() {
   QTest::addColumn<QString>("otherText");
   QTest::addColumn<QString>("otherColour");
 
-  QTest::newRow("Alfa emptied") << true << "5\b" << "0.00" << kBlack;
-  QTest::newRow("Alfa '5 ': a trailing blank") << true << "5 " << "0.00" << kBlack;
-  QTest::newRow("Alfa '1,5': only '.' is read") << true << "1,5" << "0.00" << kBlack;
-  QTest::newRow("Alfa '90': the pole") << true << "90" << "0.00" << kBlack;
-  QTest::newRow("Alfa '-1'") << true << "-1" << "1.00" << kInherited;
-  QTest::newRow("inv emptied: Alfa untouched") << false << "\b" << "" << kInherited;
-  QTest::newRow("inv '5': above 4") << false << "5" << "" << kInherited;
-  QTest::newRow("inv '1e5120': infinity") << false << "1e5120" << "64.87" << kBlack;
-  QTest::newRow("inv '0,05'") << false << "0,05" << "0.00" << kBlack;
+  QTest::newRow("Alfa emptied") << true << "5\b"
+                                << "0.00" << kBlack;
+  QTest::newRow("Alfa '5 ': a trailing blank") << true << "5 "
+                                               << "0.00" << kBlack;
+  QTest::newRow("Alfa '1,5': only '.' is read") << true << "1,5"
+                                                << "0.00" << kBlack;
+  QTest::newRow("Alfa '90': the pole") << true << "90"
+                                       << "0.00" << kBlack;
+  QTest::newRow("Alfa '-1'") << true << "-1"
+                             << "1.00" << kInherited;
+  QTest::newRow("inv emptied: Alfa untouched") << false << "\b"
+                                               << "" << kInherited;
+  QTest::newRow("inv '5': above 4") << false << "5"
+                                    << "" << kInherited;
+  QTest::newRow("inv '1e5120': infinity") << false << "1e5120"
+                                          << "64.87" << kBlack;
+  QTest::newRow("inv '0,05'") << false << "0,05"
+                              << "0.00" << kBlack;
 }
 
 void TForm1Test::rejectedTextsTurnTheirOwnFieldRed() {
@@ -292,7 +304,7 @@ void TForm1Test::overflowShowsTheErrorBoxAndTheProgramWorksOn() {
   QCOMPARE(QApplication::activeModalWidget(), nullptr);
   QCOMPARE(ColourOf(edit), kRed);  // 1e500 is read: above the range
 
-  QTest::keyClick(edit, '0');  // "1e5000" overflows the reader
+  QTest::keyClick(edit, '0');                        // "1e5000" overflows the reader
   QCOMPARE(edit->text(), QStringLiteral("1e5000"));  // the keystroke was handled to its end
   QCOMPARE(ColourOf(edit), kBlack);                  // the handler stopped after its first step
   QCOMPARE(other->text(), otherText);
@@ -353,8 +365,8 @@ void TForm1Test::coveredControlsExistButCannotBeReached() {
   QCOMPARE(form_->Label1->text(), QStringLiteral("Значение инволюты X="));
   QCOMPARE(form_->Label2->text(), QStringLiteral("Программа вычисляет угол в уравнении типа"));
   QCOMPARE(form_->Label3->text(), QStringLiteral("INV(X)=tg(a)-a"));
-  for (QWidget* covered : std::initializer_list<QWidget*>{form_->Label1, form_->Edit1, form_->Label2,
-                                                          form_->Label3, form_->Button1}) {
+  for (QWidget* covered : std::initializer_list<QWidget*>{
+           form_->Label1, form_->Edit1, form_->Label2, form_->Label3, form_->Button1}) {
     QVERIFY(covered->isVisible());
     QVERIFY(covered->isEnabled());
     // Whatever lies at its centre belongs to Panel2, which covers it.
@@ -369,7 +381,8 @@ void TForm1Test::coveredControlsExistButCannotBeReached() {
   // reaches either.
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   QSignalSpy pressed(form_->Button1, &QPushButton::pressed);
-  for (QWidget* covered : {static_cast<QWidget*>(form_->Edit1), static_cast<QWidget*>(form_->Button1)}) {
+  for (QWidget* covered :
+       {static_cast<QWidget*>(form_->Edit1), static_cast<QWidget*>(form_->Button1)}) {
     const QPoint spot = covered->mapTo(form_.get(), QPoint(4, covered->height() / 2));
     QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {}, spot);
     QCOMPARE(QApplication::focusWidget(), form_->Alfa);
@@ -378,7 +391,8 @@ void TForm1Test::coveredControlsExistButCannotBeReached() {
   QCOMPARE(form_->Edit1->text(), QStringLiteral("Edit1"));
   for (int i = 0; i < 4; ++i) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QVERIFY(QApplication::focusWidget() == form_->inv || QApplication::focusWidget() == form_->Alfa);
+    QVERIFY(QApplication::focusWidget() == form_->inv ||
+            QApplication::focusWidget() == form_->Alfa);
   }
 }
 
@@ -478,8 +492,10 @@ void TForm1Test::closingEndsTheProgramWhileAboutIsOpen() {
   clickMenu(form_->N3, form_->N4);
   QVERIFY(about_->isVisible());
   QTimer::singleShot(0, form_.get(), [&] {
-    if (byMenu) clickMenu(form_->N1, form_->N2);
-    else form_->close();
+    if (byMenu)
+      clickMenu(form_->N1, form_->N2);
+    else
+      form_->close();
   });
   // A guard only, so that a fault ends the test instead of hanging it.
   QTimer guard;
@@ -516,7 +532,8 @@ void TForm1Test::toolTipOnInvAloneOncePerVisit() {
 
   QEvent leave(QEvent::Leave);
   QCoreApplication::sendEvent(form_->inv, &leave);
-  QEnterEvent enter(inside, form_->inv->mapTo(form_.get(), inside), form_->inv->mapToGlobal(inside));
+  QEnterEvent enter(inside, form_->inv->mapTo(form_.get(), inside),
+                    form_->inv->mapToGlobal(inside));
   QCoreApplication::sendEvent(form_->inv, &enter);
   requestToolTip();  // a new visit
   QVERIFY(QToolTip::isVisible());
@@ -554,20 +571,26 @@ void TForm1Test::statusBarNeverShowsText() {
 void TForm1Test::controlsHaveAccessibleNames_data() {
   QTest::addColumn<QString>("control");
   QTest::addColumn<QString>("name");
-  QTest::newRow("inv") << "inv" << "Значение инволюты X=";
-  QTest::newRow("Alfa") << "Alfa" << "Угол  а =";
-  QTest::newRow("Edit1") << "Edit1" << "Значение инволюты X=";
-  QTest::newRow("Button1") << "Button1" << "Вычислить >>>";
-  QTest::newRow("Label6") << "Label6" << "X=INV(a)=tg(a)-a";
-  QTest::newRow("Label8") << "Label8" << "(град)";
+  QTest::newRow("inv") << "inv"
+                       << "Значение инволюты X=";
+  QTest::newRow("Alfa") << "Alfa"
+                        << "Угол  а =";
+  QTest::newRow("Edit1") << "Edit1"
+                         << "Значение инволюты X=";
+  QTest::newRow("Button1") << "Button1"
+                           << "Вычислить >>>";
+  QTest::newRow("Label6") << "Label6"
+                          << "X=INV(a)=tg(a)-a";
+  QTest::newRow("Label8") << "Label8"
+                          << "(град)";
 }
 
 void TForm1Test::controlsHaveAccessibleNames() {
   QFETCH(QString, control);
   QFETCH(QString, name);
-  const QHash<QString, QWidget*> controls{
-      {"inv", form_->inv},       {"Alfa", form_->Alfa},     {"Edit1", form_->Edit1},
-      {"Button1", form_->Button1}, {"Label6", form_->Label6}, {"Label8", form_->Label8}};
+  const QHash<QString, QWidget*> controls{{"inv", form_->inv},       {"Alfa", form_->Alfa},
+                                          {"Edit1", form_->Edit1},   {"Button1", form_->Button1},
+                                          {"Label6", form_->Label6}, {"Label8", form_->Label8}};
   QWidget* widget = controls.value(control);
   QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
   QVERIFY(accessible);

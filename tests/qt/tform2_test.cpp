@@ -180,7 +180,8 @@ void TForm2Test::keysAndClicks() {
   QPointer<TForm2> alive(form.get());
   QVERIFY(showActive());
   if (onButton) QTest::keyClick(form->Memo1, Qt::Key_Tab);
-  QCOMPARE(QApplication::focusWidget(), onButton ? static_cast<QWidget*>(form->BitBtn1) : form->Memo1);
+  QCOMPARE(QApplication::focusWidget(),
+           onButton ? static_cast<QWidget*>(form->BitBtn1) : form->Memo1);
   if (key == 0)
     QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
   else
@@ -236,15 +237,15 @@ void TForm2Test::geometry_data() {
   QTest::newRow("96: the design, unscaled")
       << 96 << QSize(218, 263) << QRect(1, 1, 217, 216) << QRect(72, 232, 75, 25) << 13 << 11;
   // Text height 13 -> round(16.25) = 16: every length times 16/13, rounded.
-  QTest::newRow("120: 16/13")
-      << 120 << QSize(268, 324) << QRect(1, 1, 267, 266) << QRect(89, 286, 92, 31) << 16 << 14;
+  QTest::newRow("120: 16/13") << 120 << QSize(268, 324) << QRect(1, 1, 267, 266)
+                              << QRect(89, 286, 92, 31) << 16 << 14;
   // Text height round(16 * 144 / 120) = round(19.2) = 19, as the main window
   // takes it: 19/13, with 25 * 19/13 = 36.54 -> 37 and 1 * 19/13 -> 1.
-  QTest::newRow("144: 19/13")
-      << 144 << QSize(319, 384) << QRect(1, 1, 317, 316) << QRect(105, 339, 110, 37) << 19 << 16;
+  QTest::newRow("144: 19/13") << 144 << QSize(319, 384) << QRect(1, 1, 317, 316)
+                              << QRect(105, 339, 110, 37) << 19 << 16;
   // 16 * 108 / 120 = 14.4 -> 14; 75 * 14/13 = 80.77 -> 81, 25 * 14/13 = 26.9 -> 27.
-  QTest::newRow("108: 14/13")
-      << 108 << QSize(235, 283) << QRect(1, 1, 234, 233) << QRect(78, 250, 81, 27) << 14 << 12;
+  QTest::newRow("108: 14/13") << 108 << QSize(235, 283) << QRect(1, 1, 234, 233)
+                              << QRect(78, 250, 81, 27) << 14 << 12;
 }
 
 void TForm2Test::geometry() {
@@ -296,7 +297,7 @@ void TForm2Test::helpMenu() {
   QVERIFY(help.N3 && help.N4);
   QCOMPARE(bar.actions().size(), 2);
   QCOMPARE(bar.actions().last(), help.N3->menuAction());  // after "Файл"
-  QCOMPARE(help.N3->title(), QStringLiteral("Справка"));   // no '&': no accelerator
+  QCOMPARE(help.N3->title(), QStringLiteral("Справка"));  // no '&': no accelerator
   QCOMPARE(help.N3->actions(), QList<QAction*>{help.N4});
   QCOMPARE(help.N4->text(), QStringLiteral("О программе"));
 

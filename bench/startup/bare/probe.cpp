@@ -18,11 +18,11 @@
 // involute-<size>.png). Without arguments this is the bare program.
 #include <QApplication>
 #include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
-#include <QImage>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QProxyStyle>
