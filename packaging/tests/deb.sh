@@ -33,7 +33,11 @@ depends=$(field Depends)
 check Depends "$depends" '(^|, )libqt6widgets6 \(>= [0-9.]+\)'
 check Depends "$depends" '(^|, )libqt6gui6 \(>= [0-9.]+\)'
 check Depends "$depends" '(^|, )libc6 \(>= [0-9.]+\)'
-check Recommends "$(field Recommends)" '^fonts-liberation$'
+# Data the program needs and does not link: the font "Arial" maps to, and
+# Qt's own Russian texts.
+check Depends "$depends" '(^|, )fonts-liberation(,|$)'
+check Depends "$depends" '(^|, )qt6-translations-l10n(,|$)'
+check Recommends "$(field Recommends)" '^$'
 
 # The file list, exactly: nothing missing and nothing stray (no tests,
 # headers or static libraries).
@@ -54,6 +58,12 @@ dpkg-deb -c "$deb" | awk '$1 !~ /^d/ && $2 != "root/root" {bad=1} END {exit bad}
 
 mkdir -p "$out/x" && dpkg-deb -x "$deb" "$out/x"
 check "usr/bin/involute" "$(file -b "$out/x/usr/bin/involute")" 'ELF 64-bit.*, stripped$'
+bash "$(dirname "$0")/check-hardened.sh" "$out/x/usr/bin/involute" "$build" || fail=1
+# Every time stamp in the package is the source's date, not the build's.
+epoch=$("$(dirname "$0")/../source-date-epoch.sh")
+stamp=$(date -u -d "@$epoch" '+%Y-%m-%d %H:%M')
+TZ=UTC dpkg-deb -c "$deb" | awk -v s="$stamp" '$4 " " $5 != s {print; bad=1} END {exit bad}' ||
+  { echo "FAIL: files in the package not dated $stamp (the last commit)"; fail=1; }
 
 # Lintian: errors and warnings fail; infos are shown, for the record.
 lintian --display-info "$deb" >"$out/lintian.txt" 2>&1; rc=$?
