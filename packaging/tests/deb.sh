@@ -39,19 +39,14 @@ check Depends "$depends" '(^|, )fonts-liberation(,|$)'
 check Depends "$depends" '(^|, )qt6-translations-l10n(,|$)'
 check Recommends "$(field Recommends)" '^$'
 
-# The file list, exactly: nothing missing and nothing stray (no tests,
-# headers or static libraries).
-expected=$(
-  printf '%s\n' ./usr/bin/involute ./usr/share/applications/involute.desktop \
-    ./usr/share/doc/involute/changelog.gz ./usr/share/doc/involute/copyright \
-    ./usr/share/icons/hicolor/scalable/apps/involute.svg \
-    ./usr/share/man/man1/involute.1.gz ./usr/share/metainfo/org.example.involute.metainfo.xml
-  for s in 16 24 32 48 64 128 256; do echo "./usr/share/icons/hicolor/${s}x${s}/apps/involute.png"; done
-)
-actual=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sort)
-if [ "$actual" != "$(sort <<<"$expected")" ]; then
+# The file list, exactly (package-files.txt, the same for the source
+# package's): nothing missing and nothing stray (no tests, headers or static
+# libraries).
+expected=$(LC_ALL=C sort "$(dirname "$0")/package-files.txt")
+actual=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | LC_ALL=C sort)
+if [ "$actual" != "$expected" ]; then
   echo "FAIL: file list differs (< expected, > in the package):"
-  diff <(sort <<<"$expected") <(echo "$actual"); fail=1
+  diff <(echo "$expected") <(echo "$actual"); fail=1
 fi
 dpkg-deb -c "$deb" | awk '$1 !~ /^d/ && $2 != "root/root" {bad=1} END {exit bad}' ||
   { echo "FAIL: files not owned by root/root"; fail=1; }
