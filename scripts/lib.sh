@@ -3,7 +3,7 @@
 
 # Debian packages each command needs.
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev dpkg-dev
-  fonts-liberation qt6-translations-l10n)
+  fonts-liberation fonts-dejavu-core qt6-translations-l10n)
 TEST_PACKAGES=("${BUILD_PACKAGES[@]}"
   libgtest-dev libgmock-dev libbenchmark-dev libmpfr-dev libboost-dev
   locales xvfb xauth

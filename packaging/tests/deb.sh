@@ -33,9 +33,10 @@ depends=$(field Depends)
 check Depends "$depends" '(^|, )libqt6widgets6 \(>= [0-9.]+\)'
 check Depends "$depends" '(^|, )libqt6gui6 \(>= [0-9.]+\)'
 check Depends "$depends" '(^|, )libc6 \(>= [0-9.]+\)'
-# Data the program needs and does not link: the font "Arial" maps to, and
-# Qt's own Russian texts.
+# Data the program needs and does not link: the fonts "Arial" and
+# "MS Sans Serif" map to, and Qt's own Russian texts.
 check Depends "$depends" '(^|, )fonts-liberation(,|$)'
+check Depends "$depends" '(^|, )fonts-dejavu-core(,|$)'
 check Depends "$depends" '(^|, )qt6-translations-l10n(,|$)'
 check Recommends "$(field Recommends)" '^$'
 

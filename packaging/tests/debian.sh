@@ -2,7 +2,7 @@
 # The Debian source package (debian/) builds with `dpkg-buildpackage -us -uc`
 # from a copy of the sources, and lintian reports no error and no warning
 # about the source package or the binary one. The binary package depends on
-# what dpkg-shlibdeps found and on the fonts and Qt's translations, holds the
+# what dpkg-shlibdeps found, on the fonts and on Qt's translations, holds the
 # same files as the CPack package, and its program is hardened.
 # Usage: debian.sh SOURCE_DIR SCRATCH_DIR VERSION
 set -uo pipefail
@@ -24,7 +24,8 @@ changes=$out/involute_${version}_$arch.changes deb=$out/involute_${version}_$arc
 [ -f "$changes" ] && [ -f "$deb" ] || { echo "FAIL: no $changes or $deb"; ls "$out"; exit 1; }
 fail=0
 depends=$(dpkg-deb -f "$deb" Depends)
-for want in 'libqt6widgets6 \(>= [0-9.]+\)' 'libc6 \(>= [0-9.]+\)' fonts-liberation qt6-translations-l10n; do
+for want in 'libqt6widgets6 \(>= [0-9.]+\)' 'libc6 \(>= [0-9.]+\)' fonts-liberation fonts-dejavu-core \
+  qt6-translations-l10n; do
   grep -qE "(^|, )$want(,|$)" <<<"$depends" || { echo "FAIL: Depends '$depends' lacks /$want/"; fail=1; }
 done
 expected=$(LC_ALL=C sort "$here/package-files.txt")
