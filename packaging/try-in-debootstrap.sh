@@ -140,8 +140,8 @@ apt_q no-recommends install --no-install-recommends autopkgtest
 cp -r "$work/build/tmp/src" "$work/no-recommends/tmp/"
 if in_root no-recommends autopkgtest "/tmp/src/$(basename "$dh_deb")" "$tree" -- null \
   >"$work/autopkgtest.log" 2>&1; then
-  grep -E '^(window|ok:)' "$work/autopkgtest.log" || true
-  echo "RESULT: autopkgtest passes the installed package: $(grep -E '^window +PASS' "$work/autopkgtest.log")"
+  grep -E '^ok:' "$work/autopkgtest.log" || true
+  echo "RESULT: autopkgtest passes the installed package: $(grep -m1 -E '^window +PASS' "$work/autopkgtest.log")"
 else
   tail -30 "$work/autopkgtest.log"; echo "RESULT: autopkgtest failed"; exit 1
 fi
