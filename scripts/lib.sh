@@ -2,11 +2,12 @@
 # Sourced, not run.
 
 # Debian packages each command needs.
-BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev fonts-liberation)
+BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev dpkg-dev
+  fonts-liberation fonts-dejavu-core qt6-translations-l10n)
 TEST_PACKAGES=("${BUILD_PACKAGES[@]}"
   libgtest-dev libgmock-dev libbenchmark-dev libmpfr-dev libboost-dev
   locales xvfb xauth
-  desktop-file-utils appstream lintian dpkg-dev file
+  desktop-file-utils appstream lintian file devscripts debhelper build-essential git
 )
 # The fuzz targets (scripts/test-fuzz.sh): libFuzzer comes with clang's runtime.
 FUZZ_PACKAGES=(cmake ninja-build clang libclang-rt-14-dev libmpfr-dev)

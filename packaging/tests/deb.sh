@@ -33,27 +33,33 @@ depends=$(field Depends)
 check Depends "$depends" '(^|, )libqt6widgets6 \(>= [0-9.]+\)'
 check Depends "$depends" '(^|, )libqt6gui6 \(>= [0-9.]+\)'
 check Depends "$depends" '(^|, )libc6 \(>= [0-9.]+\)'
-check Recommends "$(field Recommends)" '^fonts-liberation$'
+# Data the program needs and does not link: the fonts "Arial" and
+# "MS Sans Serif" map to, and Qt's own Russian texts.
+check Depends "$depends" '(^|, )fonts-liberation(,|$)'
+check Depends "$depends" '(^|, )fonts-dejavu-core(,|$)'
+check Depends "$depends" '(^|, )qt6-translations-l10n(,|$)'
+check Recommends "$(field Recommends)" '^$'
 
-# The file list, exactly: nothing missing and nothing stray (no tests,
-# headers or static libraries).
-expected=$(
-  printf '%s\n' ./usr/bin/involute ./usr/share/applications/involute.desktop \
-    ./usr/share/doc/involute/changelog.gz ./usr/share/doc/involute/copyright \
-    ./usr/share/icons/hicolor/scalable/apps/involute.svg \
-    ./usr/share/man/man1/involute.1.gz ./usr/share/metainfo/org.example.involute.metainfo.xml
-  for s in 16 24 32 48 64 128 256; do echo "./usr/share/icons/hicolor/${s}x${s}/apps/involute.png"; done
-)
-actual=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sort)
-if [ "$actual" != "$(sort <<<"$expected")" ]; then
+# The file list, exactly (package-files.txt, the same for the source
+# package's): nothing missing and nothing stray (no tests, headers or static
+# libraries).
+expected=$(LC_ALL=C sort "$(dirname "$0")/package-files.txt")
+actual=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | LC_ALL=C sort)
+if [ "$actual" != "$expected" ]; then
   echo "FAIL: file list differs (< expected, > in the package):"
-  diff <(sort <<<"$expected") <(echo "$actual"); fail=1
+  diff <(echo "$expected") <(echo "$actual"); fail=1
 fi
 dpkg-deb -c "$deb" | awk '$1 !~ /^d/ && $2 != "root/root" {bad=1} END {exit bad}' ||
   { echo "FAIL: files not owned by root/root"; fail=1; }
 
 mkdir -p "$out/x" && dpkg-deb -x "$deb" "$out/x"
 check "usr/bin/involute" "$(file -b "$out/x/usr/bin/involute")" 'ELF 64-bit.*, stripped$'
+bash "$(dirname "$0")/check-hardened.sh" "$out/x/usr/bin/involute" "$build" || fail=1
+# Every time stamp in the package is the source's date, not the build's.
+epoch=$("$(dirname "$0")/../source-date-epoch.sh")
+stamp=$(date -u -d "@$epoch" '+%Y-%m-%d %H:%M')
+TZ=UTC dpkg-deb -c "$deb" | awk -v s="$stamp" '$4 " " $5 != s {print; bad=1} END {exit bad}' ||
+  { echo "FAIL: files in the package not dated $stamp (the last commit)"; fail=1; }
 
 # Lintian: errors and warnings fail; infos are shown, for the record.
 lintian --display-info "$deb" >"$out/lintian.txt" 2>&1; rc=$?
