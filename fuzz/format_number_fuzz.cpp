@@ -26,6 +26,7 @@
 #include "computation/fp_setting.h"
 #include "computation/number_text.h"
 #include "fuzz/check.h"
+#include "tests/support/extended_bits.h"
 
 namespace {
 
@@ -211,7 +212,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const std::string reference = FormatNumber(v, Separators{U'.', U','});
   const std::string text = FormatNumber(v, Separators{d, t});
-  const std::string where = fuzz::Bits(v) + " -> " + fuzz::Quote(reference);
+  const std::string where = computation::testing_bits::Bits(v) + " -> " + fuzz::Quote(reference);
   FUZZ_CHECK(ValidUtf8(text), "UTF-8: " + fuzz::Quote(text) + " for " + where);
   std::string expected;
   for (char c : reference) expected += c == '.' ? Utf8(d) : c == ',' ? Utf8(t) : std::string(1, c);

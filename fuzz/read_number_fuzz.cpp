@@ -22,6 +22,7 @@
 #include "computation/fp_setting.h"
 #include "computation/number_text.h"
 #include "fuzz/check.h"
+#include "tests/support/extended_bits.h"
 
 namespace {
 
@@ -158,7 +159,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string where =
       fuzz::Quote(text) +
       (overflow ? " -> overflow"
-                : " -> " + std::string(r.ok ? "ok " : "not ok ") + fuzz::Bits(r.value));
+                : " -> " + std::string(r.ok ? "ok " : "not ok ") + computation::testing_bits::Bits(r.value));
 
   if (!s.ok) {
     FUZZ_CHECK(!overflow && !r.ok, "not a number: " + where);

@@ -21,7 +21,7 @@
 #include "computation/number_text.h"
 #include "computation/number_text_detail.h"
 #include "computation/number_text_powers.h"
-#include "tests/support/number_text_bits.h"
+#include "tests/support/extended_bits.h"
 
 namespace computation {
 namespace {
