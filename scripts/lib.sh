@@ -44,6 +44,10 @@ ensure_locales() {
     locale -a 2>/dev/null | grep -qx "$norm" || need=1
   done
   [ $need -eq 0 ] && return 0
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "Missing locales: $*; run this as root, or generate them with locale-gen." >&2
+    return 1
+  fi
   for l in "$@"; do
     grep -q "^$l UTF-8" /etc/locale.gen 2>/dev/null ||
       { sed -i "s/^# *$l UTF-8/$l UTF-8/" /etc/locale.gen; grep -q "^$l UTF-8" /etc/locale.gen || echo "$l UTF-8" >>/etc/locale.gen; }
@@ -51,7 +55,12 @@ ensure_locales() {
   locale-gen >/dev/null
 }
 
-jobs() { nproc 2>/dev/null || echo 2; }
+# build_jobs: how many jobs a build or a test run starts, one per core.
+build_jobs() { nproc 2>/dev/null || echo 2; }
+
+# usage SCRIPT: prints SCRIPT's opening comment (after the "#!" line, up to
+# the first line that is not a comment) to stderr, without the "# ".
+usage() { awk 'NR > 1 && /^#/ { sub(/^# ?/, ""); print; next } NR > 1 { exit }' "$1" >&2; }
 
 # start_xvfb WORK [XVFB_OPTION...]: starts an Xvfb of its own on a free display
 # (1280x1024x24), its log in WORK, exports DISPLAY and sets xvfb_pid; the

@@ -15,7 +15,7 @@ seconds=${FUZZ_SECONDS:-30}
 timeout=${FUZZ_TIMEOUT:-10}
 build=build/fuzz
 cmake -S fuzz -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j "$(jobs)"
+cmake --build "$build" -j "$(build_jobs)"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

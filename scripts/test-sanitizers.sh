@@ -19,7 +19,7 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   "-DCMAKE_CXX_FLAGS=$flags" \
   "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined" \
   "-DCMAKE_SHARED_LINKER_FLAGS=-fsanitize=address,undefined" >/dev/null
-cmake --build "$build" -j "$(jobs)"
+cmake --build "$build" -j "$(build_jobs)"
 
 # halt_on_error: the first report ends the process with a failing status.
 # Leaks are reported too: the program frees what it makes. LeakSanitizer
@@ -33,4 +33,4 @@ if ASAN_OPTIONS=detect_leaks=1 "$build/tests/computation/fp_setting_test" --gtes
 fi
 export ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:detect_leaks=$leaks:strict_string_checks=1:detect_stack_use_after_return=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
-QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" --output-on-failure -j "$(jobs)"
+QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" --output-on-failure -j "$(build_jobs)"
