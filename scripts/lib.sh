@@ -4,7 +4,7 @@
 # Debian packages each command needs.
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev fonts-liberation)
 TEST_PACKAGES=("${BUILD_PACKAGES[@]}"
-  libgtest-dev libgmock-dev libbenchmark-dev libmpfr-dev libboost-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libmpfr-dev libboost-dev libclang-common-14-dev
   locales xvfb xauth
   desktop-file-utils appstream lintian dpkg-dev file
 )
