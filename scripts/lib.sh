@@ -8,6 +8,8 @@ TEST_PACKAGES=("${BUILD_PACKAGES[@]}"
   locales xvfb xauth
   desktop-file-utils appstream lintian dpkg-dev file
 )
+# The static checks (scripts/test-tidy.sh).
+TIDY_PACKAGES=(clang-tidy-14)
 # The fuzz targets (scripts/test-fuzz.sh): libFuzzer comes with clang's runtime.
 FUZZ_PACKAGES=(cmake ninja-build clang libclang-rt-14-dev libmpfr-dev)
 # Start-up timing under Xvfb (bench/startup/measure.sh) and the screenshots
