@@ -18,7 +18,6 @@
 #include <cstring>
 #include <string>
 
-#include "computation/fp_setting.h"
 #include "computation/involute.h"
 #include "computation/involute_detail.h"
 #include "fuzz/check.h"
@@ -48,11 +47,6 @@ std::string Describe(double X, double a) {
 }
 
 }  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  computation::ApplyFloatingPointSetting();
-  return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::uint8_t in[16] = {};

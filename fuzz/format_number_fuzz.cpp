@@ -23,7 +23,6 @@
 #include <cstring>
 #include <string>
 
-#include "computation/fp_setting.h"
 #include "computation/number_text.h"
 #include "fuzz/check.h"
 #include "tests/support/extended_bits.h"
@@ -195,11 +194,6 @@ void CheckFinite(Extended v, const std::string& text, const std::string& where) 
 }
 
 }  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  computation::ApplyFloatingPointSetting();
-  return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::uint8_t in[18] = {};

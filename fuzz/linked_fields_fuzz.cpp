@@ -13,7 +13,6 @@
 #include <optional>
 #include <string>
 
-#include "computation/fp_setting.h"
 #include "computation/number_text.h"
 #include "fields/linked_fields.h"
 #include "fuzz/check.h"
@@ -48,11 +47,6 @@ char32_t Separator(FuzzedDataProvider& in) {
 }
 
 }  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  computation::ApplyFloatingPointSetting();
-  return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzedDataProvider in(data, size);

@@ -19,7 +19,6 @@
 #include <string>
 #include <string_view>
 
-#include "computation/fp_setting.h"
 #include "computation/number_text.h"
 #include "fuzz/check.h"
 #include "tests/support/extended_bits.h"
@@ -137,11 +136,6 @@ void CheckClose(const Syntax& s, long double got, const std::string& where) {
 }
 
 }  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  computation::ApplyFloatingPointSetting();
-  return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const double log10_max = Log10Max();
