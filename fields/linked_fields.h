@@ -31,10 +31,10 @@ class LinkedFields {
   // Handles a change of Alfa's text, an angle a in degrees.
   // Accepted when the text reads as a number (extended precision) in the
   // angle field's range, kAngleMin <= a < kAngleLimit (0 <= a < 90, see
-  // computation/involute.h); -0 passes. a == 90 is rejected: the involute has its pole
-  // there, so it has no finite value to show (the argument a * pi/180,
-  // rounded to extended, even lands just past pi/2, where the tangent is a
-  // huge negative number). Every angle read below 90 converts to an
+  // computation/involute.h); -0 passes. a == 90 is rejected: the involute
+  // has its pole there, so it has no finite value to show (the argument
+  // a * pi/180, rounded to extended, even lands just past pi/2, where the
+  // tangent is a huge negative number). Every angle read below 90 converts to an
   // argument below pi/2 and so to a finite involute; a result that is not
   // finite all the same is rejected too.
   // Accepted: inv's text is set to FormatNumber(Involute(a * pi/180)), the

@@ -75,7 +75,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(a == 0, "zero gives zero: " + where);
     return 0;
   }
-  FUZZ_CHECK(a > computation::kAngleMin && a < computation::kAngleLimit, "an angle of the range: " + where);
+  FUZZ_CHECK(a > computation::kAngleMin && a < computation::kAngleLimit,
+             "an angle of the range: " + where);
   const mpfr_prec_t prec = 160 + 2 * std::max(0, 6 - std::ilogb(a));
   FUZZ_CHECK(Side(a, 1 - 1e-15, X, prec) < 0 && Side(a, 1 + 1e-15, X, prec) > 0,
              "within a relative 1e-15 of the root: " + where);

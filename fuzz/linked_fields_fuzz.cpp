@@ -2,11 +2,11 @@
 // sequences of edits to either field and changes of the separators. After
 // every edit: it has ended (no endless cascade: the fuzzer's stack and
 // timeout would catch one); the edited field keeps exactly the typed text; it
-// is red exactly when its text is rejected, by the oracle the stress test of
-// the window shares (tests/support/field_oracle.h); after an acceptance the other field holds the display
-// text of the converted value, black, written by exactly one set; after a
-// rejection or an overflow the other field is untouched; and only ReadNumber's
-// overflow leaves the handler.
+// is red exactly when its text is rejected, by the oracle it shares with the
+// window's stress test (tests/support/field_oracle.h); after an acceptance
+// the other field holds the display text of the converted value, black,
+// written by exactly one set; after a rejection or an overflow the other
+// field is untouched; and only ReadNumber's overflow leaves the handler.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdint>

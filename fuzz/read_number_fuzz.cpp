@@ -151,9 +151,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     overflow = true;
   }
   const std::string where =
-      fuzz::Quote(text) +
-      (overflow ? " -> overflow"
-                : " -> " + std::string(r.ok ? "ok " : "not ok ") + computation::testing_bits::Bits(r.value));
+      fuzz::Quote(text) + (overflow ? " -> overflow"
+                                    : " -> " + std::string(r.ok ? "ok " : "not ok ") +
+                                          computation::testing_bits::Bits(r.value));
 
   if (!s.ok) {
     FUZZ_CHECK(!overflow && !r.ok, "not a number: " + where);

@@ -93,8 +93,8 @@ class StressTest : public QObject {
     ++userEdits;
     ++totalEdits;
     QLineEdit* other = otherOf(field);
-    const fields::testing::Verdict v =
-        fields::testing::Expect(field == form->Alfa, field->text().toStdString(), form->separators());
+    const fields::testing::Verdict v = fields::testing::Expect(
+        field == form->Alfa, field->text().toStdString(), form->separators());
     const QString shown = QString::fromStdString(v.other);
     if (v.overflow) {
       ++overflows;
