@@ -92,10 +92,11 @@ inline int DecimalWidth(std::uint64_t n) {
   return width;
 }
 
-// A small output buffer of kSize bytes, which the caller makes large enough.
-template <int kSize>
+// A small output buffer; Format checks that its rule's longest text fits.
 class Writer {
  public:
+  static constexpr int kSize = 64;
+
   void Char(char c) { buf_[n_++] = c; }
   void Separator(char32_t c) {
     if (c != 0) n_ += EncodeUtf8(c, buf_ + n_);
@@ -112,9 +113,19 @@ class Writer {
   int n_ = 0;
 };
 
+// "0" D and `decimals` zeros.
+inline std::string ZeroText(Separators separators, int decimals) {
+  Writer w;
+  w.Char('0');
+  w.Separator(separators.decimal);
+  for (int i = 0; i < decimals; ++i) w.Char('0');
+  return w.Take();
+}
+
 // FormatNumber's rule with the parameters of kRule in place of kDisplayRule's.
+// Inlined into FormatNumber, so that the rule costs no call of its own.
 template <DisplayRule kRule>
-std::string Format(Extended v, Separators separators) {
+[[gnu::always_inline]] inline std::string Format(Extended v, Separators separators) {
   constexpr int kDecimals = kRule.decimals;
   constexpr int kSignificant = kRule.significant_digits;
   constexpr int kExponentFrom = kRule.exponent_form_from;
@@ -129,17 +140,9 @@ std::string Format(Extended v, Separators separators) {
   static_assert(kDecimals >= 1 && kExponentFrom >= 1 && kExponentFrom + kDecimals <= 18);
   // "-", the digits, a separator (4 bytes) per group and before the
   // decimals, or "E" and an exponent of at most four digits.
-  constexpr int kFixedSize = 1 + kExponentFrom + 4 * (kExponentFrom / 3) + 4 + kDecimals;
-  constexpr int kExponentSize = 1 + kSignificant + 4 + 1 + 4;
-  using Text = Writer<(kFixedSize > kExponentSize ? kFixedSize : kExponentSize)>;
+  static_assert(1 + kExponentFrom + 4 * (kExponentFrom / 3) + 4 + kDecimals <= Writer::kSize);
+  static_assert(1 + kSignificant + 4 + 1 + 4 <= Writer::kSize);
 
-  const auto zero = [&separators] {
-    Text w;
-    w.Char('0');
-    w.Separator(separators.decimal);
-    for (int i = 0; i < kDecimals; ++i) w.Char('0');
-    return w.Take();
-  };
   switch (std::fpclassify(v)) {
     case FP_NAN:
       return "NAN";
@@ -147,7 +150,7 @@ std::string Format(Extended v, Separators separators) {
       return std::signbit(v) ? "-INF" : "INF";
     case FP_ZERO:
     case FP_SUBNORMAL:
-      return zero();
+      return ZeroText(separators, kDecimals);
     default:
       break;
   }
@@ -157,7 +160,8 @@ std::string Format(Extended v, Separators separators) {
   // |v| = 0.d1d2... * 10^E. The estimate is exact or one too low wherever a
   // digit can show; far below, where it may be one too high, p < 0 anyway.
   int e = ((BinaryExponent(magnitude) * 19728) >> 16) + 1;
-  if (e + kDecimals + 1 < 0) return zero();  // p < 0 even after a correction
+  if (e + kDecimals + 1 < 0)
+    return ZeroText(separators, kDecimals);  // p < 0 even after a correction
   const int s = kFirst - e;
   Extended scaled = RoundToInteger(s == 0 ? magnitude : ApplyScale(magnitude, s));
   if (scaled >= static_cast<Extended>(kPow10U64[kFirst])) {
@@ -167,13 +171,13 @@ std::string Format(Extended v, Separators separators) {
   const auto digits = static_cast<std::uint64_t>(scaled);
 
   const int p = e + kDecimals < kSignificant ? e + kDecimals : kSignificant;
-  if (p < 0) return zero();
+  if (p < 0) return ZeroText(separators, kDecimals);
   // Half up on the first dropped digit: adding 5 there carries into the kept
   // digits exactly when that digit is 5 or more.
   const int drop = kFirst - p;
   std::uint64_t kept = (digits + 5 * kPow10U64[drop - 1]) / kPow10U64[drop];
   int count = p;
-  if (kept == 0) return zero();
+  if (kept == 0) return ZeroText(separators, kDecimals);
   if (kept == kPow10U64[p]) {  // carry out of the first digit
     kept = 1;
     count = 1;
@@ -184,7 +188,7 @@ std::string Format(Extended v, Separators separators) {
     --count;
   }
 
-  Text w;
+  Writer w;
   if (negative) w.Char('-');
   if (e > kExponentFrom) {
     w.Digits(kept / kPow10U64[count - 1], 1);
