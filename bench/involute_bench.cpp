@@ -28,7 +28,7 @@ namespace {
 using computation::Extended;
 using computation::kRadiansPerDegree;
 
-constexpr double kEps = 1e-6;  // what the window passes
+constexpr double kEps = computation::kSolverTolerance;  // what the window passes
 
 double OldFindAlfa(double X, double Eps) {
   if (X < 0 || X > 4) return 0;

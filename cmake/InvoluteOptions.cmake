@@ -1,9 +1,12 @@
-# involute::options, linked by every target of the project (and of the fuzz
-# project, which includes this file too): C++20 without compiler extensions,
-# the warnings, includes written from the project's root
-# ("computation/number_text.h"), and on Windows <windows.h> without its rarely
-# used parts and without its min/max macros.
+# involute::options, linked by every target of the project: C++20 without
+# compiler extensions, the warnings, includes written from the project's root
+# ("computation/number_text.h"), on Windows <windows.h> without its rarely
+# used parts and without its min/max macros, and the instrumentation a
+# sanitizer or fuzzing build asks for (INVOLUTE_SANITIZE, INVOLUTE_FUZZ).
+# No flag of the project is set globally: everything is here.
 include_guard(GLOBAL)
+
+set(CMAKE_CXX_EXTENSIONS OFF)
 
 get_filename_component(INVOLUTE_ROOT "${CMAKE_CURRENT_LIST_DIR}" DIRECTORY)
 
@@ -16,6 +19,25 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
 endif()
 if(WIN32)
   target_compile_definitions(involute_options INTERFACE WIN32_LEAN_AND_MEAN NOMINMAX)
+endif()
+
+# The sanitizer build (preset asan) and the fuzz build (preset fuzz): every
+# target that links involute::options is compiled and linked with
+# -fsanitize=INVOLUTE_SANITIZE; any report ends the process.
+set(INVOLUTE_SANITIZE "" CACHE STRING
+  "Sanitizers for -fsanitize=, comma-separated (address,undefined); empty: none")
+if(INVOLUTE_SANITIZE)
+  target_compile_options(involute_options INTERFACE
+    -fsanitize=${INVOLUTE_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  target_link_options(involute_options INTERFACE -fsanitize=${INVOLUTE_SANITIZE})
+endif()
+# libFuzzer's coverage instrumentation; the fuzz targets link the fuzzer's
+# main themselves (fuzz/CMakeLists.txt).
+if(INVOLUTE_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "INVOLUTE_FUZZ needs clang's libFuzzer: configure with the preset fuzz")
+  endif()
+  target_compile_options(involute_options INTERFACE -fsanitize=fuzzer-no-link)
 endif()
 
 # involute::mpfr: MPFR, the reference of the tests, benchmarks and fuzz

@@ -114,7 +114,7 @@ template <bool kCount>
 double Solve(double X, double Eps, int* passes) {
   if (kCount) *passes = 0;
   // Quiet comparisons: a NaN X must not raise the invalid-operation flag.
-  if (!(std::isgreaterequal(X, 0.0) && std::islessequal(X, 4.0)))
+  if (!(std::isgreaterequal(X, kInvoluteMin) && std::islessequal(X, kInvoluteMax)))
     return std::numeric_limits<double>::quiet_NaN();
   if (X == 0) return 0.0;
 

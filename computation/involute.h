@@ -26,10 +26,22 @@ inline constexpr Extended kRadiansPerDegree = 0.01745329251994329576923690768488
 // 0 <= x <= 90 * kRadiansPerDegree.
 Extended Involute(Extended x);
 
+// The fields' ranges, in degrees and in involute values, and the tolerance
+// the window solves to. The angle field accepts kAngleMin <= a < kAngleLimit:
+// the involute has its pole at 90 degrees, so 90 itself has no value to
+// show. The involute field accepts kInvoluteMin <= X <= kInvoluteMax, which
+// is FindAlfa's domain.
+inline constexpr double kAngleMin = 0;
+inline constexpr double kAngleLimit = 90;  // excluded
+inline constexpr double kInvoluteMin = 0;
+inline constexpr double kInvoluteMax = 4;
+inline constexpr double kSolverTolerance = 1e-6;  // FindAlfa's Eps
+
 // FindAlfa(X, Eps) returns the angle a in degrees, 0 <= a < 90, whose
 // involute tan(a) - a is X (a is converted to radians for the tangent).
 //
-// Domain: 0 <= X <= 4, the range the involute field accepts.
+// Domain: kInvoluteMin <= X <= kInvoluteMax (0 <= X <= 4), the range the
+// involute field accepts.
 //  - X = +0 and X = -0 return exactly +0, at once.
 //  - Every other X in the domain, subnormals included, returns the root
 //    correctly to a relative 1e-15 (in practice within one unit in the last
@@ -40,7 +52,7 @@ Extended Involute(Extended x);
 // Eps bounds the relative size of the last correction: the solver stops after
 // the first correction c of the angle d with |c| <= Eps * d. Because the start
 // value is already within 1e-8 of the root and each correction is of third
-// order, Eps = 1e-6 (what the window passes) or any larger Eps stops after one
+// order, Eps = kSolverTolerance (1e-6, what the window passes) or any larger Eps stops after one
 // correction; smaller Eps may add a second one. Whatever Eps, the solver
 // stops after three passes: Eps = 0 is satisfied only by a correction of
 // exactly zero, a negative or NaN Eps never. The result is the same to within

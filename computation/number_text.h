@@ -55,25 +55,44 @@ struct ReadResult {
 // 64-bit significand (the program's setting); reads no global state.
 ReadResult ReadNumber(std::string_view text);
 
+// The display rule's parameters: FormatNumber follows from these alone (a
+// test builds the rule with other values against an independent model).
+struct DisplayRule {
+  int decimals;               // digits after D in the fixed form
+  int significant_digits;     // the most digits shown
+  int exponent_form_from;     // magnitudes from 10^exponent_form_from on take the exponent form
+  int first_rounding_digits;  // significant digits of the first rounding
+};
+inline constexpr DisplayRule kDisplayRule{
+    .decimals = 2,
+    .significant_digits = 6,
+    .exponent_form_from = 6,  // a million
+    .first_rounding_digits = 18,
+};
+
 // Formats v by the program's display rule, writing separators.decimal (D)
 // and separators.thousands (T) as UTF-8; a separator of 0 is left out, one
 // that is no Unicode scalar value (a surrogate, above U+10FFFF) is written
-// as U+FFFD.
+// as U+FFFD. With R = kDisplayRule:
 //
-// The value is first rounded to 18 significant digits: E is estimated from
-// the binary exponent, |v| is scaled by 10^(18 - E) as ReadNumber applies a
-// scale, rounded to an integer ties-to-even, and divided by 10 and rounded
-// again (E + 1) when the estimate was one too low. Those digits are then
-// rounded half up to p = min(E + 2, 6) digits, trailing zeros dropped.
+// The value is first rounded to R.first_rounding_digits (18) significant
+// digits: E is estimated from the binary exponent, |v| is scaled by
+// 10^(18 - E) as ReadNumber applies a scale, rounded to an integer
+// ties-to-even, and divided by 10 and rounded again (E + 1) when the
+// estimate was one too low. Those digits are then rounded half up to
+// p = min(E + R.decimals, R.significant_digits) = min(E + 2, 6) digits,
+// trailing zeros dropped.
 //
 // Result, for finite v:
 //   zero, negative zero, denormals, and anything rounding to no digit:
-//     "0" D "00", never with a sign ("0.00" for -0.0049);
-//   magnitude rounding to 1 000 000 or more: exponent form, the first digit,
-//     D and the further kept digits if any, "E" and the decimal exponent with
-//     at least two digits and no "+" ("1E06", "5.72958E06", "-3.68935E19");
-//   otherwise: fixed form with exactly two decimals, T before each group of
-//     three integer digits from the right ("1,234.57", "0.01", "-1.50").
+//     "0" D "00" (R.decimals zeros), never with a sign ("0.00" for -0.0049);
+//   magnitude rounding to 10^R.exponent_form_from (1 000 000) or more:
+//     exponent form, the first digit, D and the further kept digits if any,
+//     "E" and the decimal exponent with at least two digits and no "+"
+//     ("1E06", "5.72958E06", "-3.68935E19");
+//   otherwise: fixed form with exactly R.decimals decimals, T before each
+//     group of three integer digits from the right ("1,234.57", "0.01",
+//     "-1.50").
 // Not finite (never reached by the program, whose fields reject such
 // values first): "INF", "-INF", or "NAN" for any NaN.
 //

@@ -61,6 +61,8 @@ Separators ReadSeparators(const wchar_t* locale_name) {
 std::optional<std::string> ToUtf8(const char* text, const char* codeset) {
   if (std::strcmp(codeset, "UTF-8") == 0) return std::string(text);
   const iconv_t converter = iconv_open("UTF-8", codeset);
+  // iconv_open's failure value is (iconv_t)-1, an integer made a pointer.
+  // NOLINTNEXTLINE(performance-no-int-to-ptr)
   if (converter == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
   std::string in(text);
   std::string out(in.size() * 4 + 4, '\0');  // no codeset needs more per byte

@@ -11,10 +11,10 @@ namespace fields {
 namespace {
 
 using computation::Extended;
-
-constexpr Extended kAngleMax = 90;  // degrees; the involute's pole
-constexpr Extended kInvoluteMax = 4;
-constexpr double kSolverTolerance = 1e-6;
+using computation::kAngleLimit;
+using computation::kAngleMin;
+using computation::kInvoluteMax;
+using computation::kInvoluteMin;
 
 // Sets a flag for the lifetime of the object and clears it on the way out,
 // an exception included, so that a failed write cannot leave both handlers
@@ -59,7 +59,7 @@ void LinkedFields::AlfaChange() {
   const Extended a = read.value;
   // Written so that a NaN fails as well. The pole is tested before the
   // tangent is taken, not recognised from its (finite, negative) value.
-  if (!read.ok || !(a >= 0 && a < kAngleMax)) {
+  if (!read.ok || !(a >= kAngleMin && a < kAngleLimit)) {
     Alfa_.setTextColor(TextColor::Red);
     return;
   }
@@ -76,11 +76,11 @@ void LinkedFields::invChange() {
   inv_.setTextColor(TextColor::Black);
   const computation::ReadResult read = computation::ReadNumber(inv_.text());
   const Extended X = read.value;
-  if (!read.ok || !(X >= 0 && X <= kInvoluteMax)) {
+  if (!read.ok || !(X >= kInvoluteMin && X <= kInvoluteMax)) {
     inv_.setTextColor(TextColor::Red);
     return;
   }
-  const double a = computation::FindAlfa(static_cast<double>(X), kSolverTolerance);
+  const double a = computation::FindAlfa(static_cast<double>(X), computation::kSolverTolerance);
   write(Alfa_, computation::FormatNumber(a, separators_));
 }
 

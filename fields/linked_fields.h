@@ -29,11 +29,12 @@ class LinkedFields {
   computation::Separators separators() const;
 
   // Handles a change of Alfa's text, an angle a in degrees.
-  // Accepted when the text reads as a number (extended precision) with
-  // 0 <= a < 90; -0 passes. a == 90 is rejected: the involute has its pole
-  // there, so it has no finite value to show (the argument a * pi/180,
-  // rounded to extended, even lands just past pi/2, where the tangent is a
-  // huge negative number). Every angle read below 90 converts to an
+  // Accepted when the text reads as a number (extended precision) in the
+  // angle field's range, kAngleMin <= a < kAngleLimit (0 <= a < 90, see
+  // computation/involute.h); -0 passes. a == 90 is rejected: the involute
+  // has its pole there, so it has no finite value to show (the argument
+  // a * pi/180, rounded to extended, even lands just past pi/2, where the
+  // tangent is a huge negative number). Every angle read below 90 converts to an
   // argument below pi/2 and so to a finite involute; a result that is not
   // finite all the same is rejected too.
   // Accepted: inv's text is set to FormatNumber(Involute(a * pi/180)), the
@@ -47,9 +48,10 @@ class LinkedFields {
   void AlfaChange();
 
   // Handles a change of inv's text, an involute value X.
-  // Accepted when the text reads as a number (extended precision) with
-  // 0 <= X <= 4; -0 passes. Accepted: X is rounded to double, Alfa's text is
-  // set to FormatNumber(FindAlfa(X, 1e-6)), the angle as the double the
+  // Accepted when the text reads as a number (extended precision) in the
+  // involute field's range, kInvoluteMin <= X <= kInvoluteMax (0 <= X <= 4);
+  // -0 passes. Accepted: X is rounded to double, Alfa's text is set to
+  // FormatNumber(FindAlfa(X, kSolverTolerance)), the angle as the double the
   // solver returns, and Alfa is coloured black; inv ends black and keeps its
   // text. Rejected: inv turns red; Alfa keeps its text and colour.
   // If ReadNumber throws FloatingPointOverflow, the exception leaves this

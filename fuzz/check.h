@@ -1,12 +1,11 @@
 // What the fuzz targets share: a check that stops the run with a message
-// (libFuzzer then saves the input that broke it), and helpers to print
-// extended values and texts exactly.
+// (libFuzzer then saves the input that broke it), and a helper to print
+// texts exactly; extended values print with testing_bits::Bits
+// (tests/support/extended_bits.h).
 #pragma once
 
-#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -16,18 +15,6 @@ namespace fuzz {
                               const std::string& detail) {
   std::fprintf(stderr, "%s:%d: check failed: %s\n%s\n", file, line, what, detail.c_str());
   std::abort();
-}
-
-// The bits of an extended value: sign and exponent, then the significand.
-inline std::string Bits(long double v) {
-  unsigned char b[16] = {};
-  std::memcpy(b, &v, 10);
-  std::uint64_t sig;
-  std::memcpy(&sig, b, 8);
-  unsigned se = b[8] | (unsigned(b[9]) << 8);
-  char s[64];
-  std::snprintf(s, sizeof s, "%04X:%016llX (%.21Lg)", se, static_cast<unsigned long long>(sig), v);
-  return s;
 }
 
 // A text with every byte outside printable ASCII escaped, cut to 200 bytes.

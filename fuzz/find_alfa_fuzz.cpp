@@ -18,7 +18,6 @@
 #include <cstring>
 #include <string>
 
-#include "computation/fp_setting.h"
 #include "computation/involute.h"
 #include "computation/involute_detail.h"
 #include "fuzz/check.h"
@@ -49,15 +48,10 @@ std::string Describe(double X, double a) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  computation::ApplyFloatingPointSetting();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::uint8_t in[16] = {};
   std::memcpy(in, data, std::min(size, sizeof in));
-  double X, Eps = 1e-6;
+  double X, Eps = computation::kSolverTolerance;
   std::memcpy(&X, in, 8);
   if (size >= 16) std::memcpy(&Eps, in + 8, 8);
 
@@ -72,15 +66,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(std::memcmp(&plain, &a, sizeof a) == 0, "FindAlfa as counted: " + where);
   FUZZ_CHECK(passes >= 0 && passes <= computation::detail::kMaxPasses,
              "the bound of passes: " + where);
-  if (!(X >= 0 && X <= 4) || X == 0) FUZZ_CHECK(passes == 0, "at once: " + where);
-  if (!(X >= 0 && X <= 4)) return 0;  // outside: any value
+  const bool in_domain = X >= computation::kInvoluteMin && X <= computation::kInvoluteMax;
+  if (!in_domain || X == 0) FUZZ_CHECK(passes == 0, "at once: " + where);
+  if (!in_domain) return 0;  // outside: any value
 
   if (Eps >= 0) FUZZ_CHECK(flags == 0, "no invalid, division-by-zero or overflow flag: " + where);
   if (X == 0) {
     FUZZ_CHECK(a == 0, "zero gives zero: " + where);
     return 0;
   }
-  FUZZ_CHECK(a > 0 && a < 90, "an angle of the range: " + where);
+  FUZZ_CHECK(a > computation::kAngleMin && a < computation::kAngleLimit,
+             "an angle of the range: " + where);
   const mpfr_prec_t prec = 160 + 2 * std::max(0, 6 - std::ilogb(a));
   FUZZ_CHECK(Side(a, 1 - 1e-15, X, prec) < 0 && Side(a, 1 + 1e-15, X, prec) > 0,
              "within a relative 1e-15 of the root: " + where);

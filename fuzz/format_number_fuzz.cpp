@@ -23,9 +23,9 @@
 #include <cstring>
 #include <string>
 
-#include "computation/fp_setting.h"
 #include "computation/number_text.h"
 #include "fuzz/check.h"
+#include "tests/support/extended_bits.h"
 
 namespace {
 
@@ -195,11 +195,6 @@ void CheckFinite(Extended v, const std::string& text, const std::string& where) 
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  computation::ApplyFloatingPointSetting();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::uint8_t in[18] = {};
   std::memcpy(in, data, std::min(size, sizeof in));
@@ -211,7 +206,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const std::string reference = FormatNumber(v, Separators{U'.', U','});
   const std::string text = FormatNumber(v, Separators{d, t});
-  const std::string where = fuzz::Bits(v) + " -> " + fuzz::Quote(reference);
+  const std::string where = computation::testing_bits::Bits(v) + " -> " + fuzz::Quote(reference);
   FUZZ_CHECK(ValidUtf8(text), "UTF-8: " + fuzz::Quote(text) + " for " + where);
   std::string expected;
   for (char c : reference) expected += c == '.' ? Utf8(d) : c == ',' ? Utf8(t) : std::string(1, c);

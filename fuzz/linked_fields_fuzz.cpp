@@ -2,70 +2,34 @@
 // sequences of edits to either field and changes of the separators. After
 // every edit: it has ended (no endless cascade: the fuzzer's stack and
 // timeout would catch one); the edited field keeps exactly the typed text; it
-// is red exactly when its text is rejected, by a statement of acceptance of
-// this file's own; after an acceptance the other field holds the display
-// text of the converted value, black, written by exactly one set; after a
-// rejection or an overflow the other field is untouched; and only ReadNumber's
-// overflow leaves the handler.
+// is red exactly when its text is rejected, by the oracle it shares with the
+// window's stress test (tests/support/field_oracle.h); after an acceptance
+// the other field holds the display text of the converted value, black,
+// written by exactly one set; after a rejection or an overflow the other
+// field is untouched; and only ReadNumber's overflow leaves the handler.
 #include <fuzzer/FuzzedDataProvider.h>
 
-#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
 
-#include "computation/fp_setting.h"
-#include "computation/involute.h"
 #include "computation/number_text.h"
 #include "fields/linked_fields.h"
 #include "fuzz/check.h"
 #include "tests/support/fake_field.h"
+#include "tests/support/field_oracle.h"
 
 namespace {
 
-using computation::Extended;
 using computation::Separators;
 using fields::LinkedFields;
 using fields::TextColor;
 using fields::testing::FakeField;
 using fields::testing::SetLog;
+using fields::testing::Verdict;
 
 // The texts a user most likely types, weighted towards digits.
 constexpr char kKeys[] = "0123456789012345678901234567890123456789..eE+- ,";
-
-struct Verdict {
-  bool overflow = false;
-  bool accepted = false;
-  std::string other;  // the other field's text after an acceptance
-};
-
-// Acceptance stated independently of the handlers: a number by ReadNumber,
-// in the field's range (an angle from 0 up to but not including the pole at
-// 90 with a finite involute; an involute value from 0 to 4), and then the
-// other field shows the converted value in the display rule.
-Verdict Expect(bool angle, const std::string& text, Separators separators) {
-  Verdict v;
-  computation::ReadResult r;
-  try {
-    r = computation::ReadNumber(text);
-  } catch (const computation::FloatingPointOverflow&) {
-    v.overflow = true;
-    return v;
-  }
-  if (!r.ok) return v;
-  if (angle) {
-    if (!(r.value >= 0 && r.value < 90)) return v;
-    const Extended X = computation::Involute(r.value * computation::kRadiansPerDegree);
-    if (!std::isfinite(X)) return v;
-    v.other = computation::FormatNumber(X, separators);
-  } else {
-    if (!(r.value >= 0 && r.value <= 4)) return v;
-    v.other = computation::FormatNumber(computation::FindAlfa(static_cast<double>(r.value), 1e-6),
-                                        separators);
-  }
-  v.accepted = true;
-  return v;
-}
 
 std::string Color(std::optional<TextColor> c) {
   return !c ? "default" : *c == TextColor::Red ? "red" : "black";
@@ -83,11 +47,6 @@ char32_t Separator(FuzzedDataProvider& in) {
 }
 
 }  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  computation::ApplyFloatingPointSetting();
-  return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzedDataProvider in(data, size);
@@ -133,7 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string other_before = other.text();
     const auto other_color = other.color();
     const std::size_t sets = log.size();
-    const Verdict expect = Expect(angle, text, separators);
+    const Verdict expect = fields::testing::Expect(angle, text, separators);
 
     bool overflow = false;
     try {

@@ -19,9 +19,9 @@
 #include <string>
 #include <string_view>
 
-#include "computation/fp_setting.h"
 #include "computation/number_text.h"
 #include "fuzz/check.h"
+#include "tests/support/extended_bits.h"
 
 namespace {
 
@@ -137,11 +137,6 @@ void CheckClose(const Syntax& s, long double got, const std::string& where) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  computation::ApplyFloatingPointSetting();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const double log10_max = Log10Max();
   const std::string_view text(reinterpret_cast<const char*>(data), size);
@@ -156,9 +151,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     overflow = true;
   }
   const std::string where =
-      fuzz::Quote(text) +
-      (overflow ? " -> overflow"
-                : " -> " + std::string(r.ok ? "ok " : "not ok ") + fuzz::Bits(r.value));
+      fuzz::Quote(text) + (overflow ? " -> overflow"
+                                    : " -> " + std::string(r.ok ? "ok " : "not ok ") +
+                                          computation::testing_bits::Bits(r.value));
 
   if (!s.ok) {
     FUZZ_CHECK(!overflow && !r.ok, "not a number: " + where);

@@ -5,10 +5,12 @@
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev dpkg-dev
   fonts-liberation fonts-dejavu-core qt6-translations-l10n)
 TEST_PACKAGES=("${BUILD_PACKAGES[@]}"
-  libgtest-dev libgmock-dev libbenchmark-dev libmpfr-dev libboost-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libmpfr-dev libboost-dev libclang-common-14-dev
   locales xvfb xauth
   desktop-file-utils appstream lintian file devscripts debhelper build-essential git
 )
+# The static checks (scripts/test-tidy.sh).
+TIDY_PACKAGES=(clang-tidy-14)
 # The fuzz targets (scripts/test-fuzz.sh): libFuzzer comes with clang's runtime.
 FUZZ_PACKAGES=(cmake ninja-build clang libclang-rt-14-dev libmpfr-dev)
 # Start-up timing under Xvfb (bench/startup/measure.sh) and the screenshots
@@ -45,6 +47,10 @@ ensure_locales() {
     locale -a 2>/dev/null | grep -qx "$norm" || need=1
   done
   [ $need -eq 0 ] && return 0
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "Missing locales: $*; run this as root, or generate them with locale-gen." >&2
+    return 1
+  fi
   for l in "$@"; do
     grep -q "^$l UTF-8" /etc/locale.gen 2>/dev/null ||
       { sed -i "s/^# *$l UTF-8/$l UTF-8/" /etc/locale.gen; grep -q "^$l UTF-8" /etc/locale.gen || echo "$l UTF-8" >>/etc/locale.gen; }
@@ -52,7 +58,12 @@ ensure_locales() {
   locale-gen >/dev/null
 }
 
-jobs() { nproc 2>/dev/null || echo 2; }
+# build_jobs: how many jobs a build or a test run starts, one per core.
+build_jobs() { nproc 2>/dev/null || echo 2; }
+
+# usage SCRIPT: prints SCRIPT's opening comment (after the "#!" line, up to
+# the first line that is not a comment) to stderr, without the "# ".
+usage() { awk 'NR > 1 && /^#/ { sub(/^# ?/, ""); print; next } NR > 1 { exit }' "$1" >&2; }
 
 # start_xvfb WORK [XVFB_OPTION...]: starts an Xvfb of its own on a free display
 # (1280x1024x24), its log in WORK, exports DISPLAY and sets xvfb_pid; the

@@ -31,7 +31,7 @@ while getopts "B:x:o:" opt; do
     B) build=$OPTARG ;;
     x) involute=$OPTARG ;;
     o) out=$OPTARG ;;
-    *) sed -n '2,12p' "$0" >&2; exit 2 ;;
+    *) usage "$0"; exit 2 ;;
   esac
 done
 
@@ -40,7 +40,7 @@ if [ -z "$involute" ]; then
   echo "Building the program in $build ..."
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DBUILD_TESTING=OFF -DINVOLUTE_BENCH=OFF >/dev/null
-  cmake --build "$build" -j "$(jobs)" --target involute >/dev/null
+  cmake --build "$build" -j "$(build_jobs)" --target involute >/dev/null
   involute="$build/app/involute"
 fi
 [ -x "$involute" ] || { echo "No executable at $involute" >&2; exit 1; }

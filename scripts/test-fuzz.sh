@@ -14,8 +14,8 @@ ensure_packages "${FUZZ_PACKAGES[@]}"
 seconds=${FUZZ_SECONDS:-30}
 timeout=${FUZZ_TIMEOUT:-10}
 build=build/fuzz
-cmake -S fuzz -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j "$(jobs)"
+cmake --preset fuzz >/dev/null  # CMakePresets.json: clang, INVOLUTE_FUZZ, the sanitizers
+cmake --build --preset fuzz -j "$(build_jobs)"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -25,7 +25,7 @@ mkdir -p "$build/artifacts"
 # needs ptrace, which some containers forbid): then it is turned off, loudly.
 leaks=1
 mkdir "$work/empty"
-if "$build/read_number_fuzz" -runs=0 "$work/empty" 2>&1 | grep -q 'LeakSanitizer has encountered a fatal error'; then
+if "$build/fuzz/read_number_fuzz" -runs=0 "$work/empty" 2>&1 | grep -q 'LeakSanitizer has encountered a fatal error'; then
   echo "LeakSanitizer cannot run here (no ptrace); leak detection is off." >&2
   leaks=0
 fi
@@ -43,7 +43,7 @@ for target in "${targets[@]}"; do
   read -r name max_len extra <<<"$target"
   mkdir -p "$work/$name"
   cp fuzz/corpus/"$name"/* "$work/$name/"
-  "$build/${name}_fuzz" -max_total_time="$seconds" -timeout="$timeout" -max_len="$max_len" \
+  "$build/fuzz/${name}_fuzz" -max_total_time="$seconds" -timeout="$timeout" -max_len="$max_len" \
     -print_final_stats=1 -detect_leaks="$leaks" -artifact_prefix="$PWD/$build/artifacts/$name-" ${extra:+"$extra"} \
     "$work/$name" >"$work/$name.log" 2>&1 &
   pids+=($!)

@@ -10,16 +10,12 @@ cd "$(dirname "$0")/.."
 ensure_packages "${TEST_PACKAGES[@]}"
 ensure_locales ru_RU.UTF-8 en_US.UTF-8
 
+# The preset asan (CMakePresets.json): INVOLUTE_SANITIZE with float-cast-overflow,
+# which is not part of GCC's "undefined": a cast of an extended value that
+# does not fit its integer type is undefined behaviour all the same.
 build=build/asan
-# float-cast-overflow is not part of GCC's "undefined": a cast of an extended value
-# that does not fit its integer type is undefined behaviour all the same.
-flags="-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all -fno-omit-frame-pointer"
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DINVOLUTE_BENCH=OFF \
-  "-DCMAKE_CXX_FLAGS=$flags" \
-  "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined" \
-  "-DCMAKE_SHARED_LINKER_FLAGS=-fsanitize=address,undefined" >/dev/null
-cmake --build "$build" -j "$(jobs)"
+cmake --preset asan >/dev/null
+cmake --build --preset asan -j "$(build_jobs)"
 
 # halt_on_error: the first report ends the process with a failing status.
 # Leaks are reported too: the program frees what it makes. LeakSanitizer
@@ -33,4 +29,4 @@ if ASAN_OPTIONS=detect_leaks=1 "$build/tests/computation/fp_setting_test" --gtes
 fi
 export ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:detect_leaks=$leaks:strict_string_checks=1:detect_stack_use_after_return=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
-QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" --output-on-failure -j "$(jobs)"
+ctest --preset asan -j "$(build_jobs)"

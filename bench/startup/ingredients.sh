@@ -21,7 +21,7 @@ while getopts "n:B:s:" opt; do
     n) runs=$OPTARG ;;
     B) build=$OPTARG ;;
     s) settle=$OPTARG ;;
-    *) sed -n '2,11p' "$0" >&2; exit 2 ;;
+    *) usage "$0"; exit 2 ;;
   esac
 done
 shift $((OPTIND - 1))
@@ -31,7 +31,7 @@ sets=("$@")
 
 ensure_packages "${BENCH_PACKAGES[@]}"
 cmake -S "$here/bare" -B "$build/bare" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build/bare" -j "$(jobs)" >/dev/null
+cmake --build "$build/bare" -j "$(build_jobs)" >/dev/null
 timer="$build/bare/map_timer" probe="$build/bare/startup_probe"
 export STARTUP_PROBE_ICONS="$root/packaging/icons"
 

@@ -32,7 +32,7 @@ while getopts "n:B:x:s:" opt; do
     B) build=$OPTARG ;;
     x) involute=$OPTARG ;;
     s) settle=$OPTARG ;;
-    *) sed -n '2,13p' "$0" >&2; exit 2 ;;
+    *) usage "$0"; exit 2 ;;
   esac
 done
 case $runs in '' | *[!0-9]* | 0) echo "RUNS must be a positive number" >&2; exit 2 ;; esac
@@ -42,14 +42,14 @@ type=RelWithDebInfo
 
 echo "Building the bare program and the timer in $build/bare ..."
 cmake -S "$here/bare" -B "$build/bare" -G Ninja -DCMAKE_BUILD_TYPE=$type >/dev/null
-cmake --build "$build/bare" -j "$(jobs)" >/dev/null
+cmake --build "$build/bare" -j "$(build_jobs)" >/dev/null
 bare="$build/bare/bare_qt" timer="$build/bare/map_timer"
 
 if [ -z "$involute" ]; then
   echo "Building the calculator in $build/involute ..."
   cmake -S "$root" -B "$build/involute" -G Ninja -DCMAKE_BUILD_TYPE=$type \
     -DBUILD_TESTING=OFF -DINVOLUTE_BENCH=OFF >/dev/null
-  cmake --build "$build/involute" -j "$(jobs)" --target involute >/dev/null
+  cmake --build "$build/involute" -j "$(build_jobs)" --target involute >/dev/null
   involute="$build/involute/app/involute"
 fi
 [ -x "$involute" ] || { echo "No executable at $involute" >&2; exit 1; }

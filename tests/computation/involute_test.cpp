@@ -21,7 +21,7 @@
 namespace computation {
 namespace {
 
-constexpr double kEps = 1e-6;  // what the window passes
+constexpr double kEps = kSolverTolerance;  // what the window passes
 constexpr int kBadFlags = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
 
 // An MPFR number that frees itself.

@@ -12,14 +12,16 @@
 #include <cstdio>
 #include <iterator>
 #include <limits>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "computation/fp_setting.h"
 #include "computation/number_text.h"
+#include "computation/number_text_detail.h"
 #include "computation/number_text_powers.h"
-#include "tests/support/number_text_bits.h"
+#include "tests/support/extended_bits.h"
 
 namespace computation {
 namespace {
@@ -99,27 +101,37 @@ ModelReading ModelRead(const std::string& digits, long frac_digits, long exponen
   return {false, negative ? -value : value};
 }
 
+// The display rule's parameters, as the model takes them.
+struct ModelRule {
+  int decimals = 2;
+  int significant = 6;
+  int exponent_from = 6;  // the exponent form from 10^6 on
+  int first_rounding = 18;
+};
+
 // The display rule, step by step on decimal strings, with "." and ",".
-std::string ModelFormat(Extended v) {
-  const std::string zero = "0.00";
+std::string ModelFormat(Extended v, const ModelRule& rule = {}) {
+  const std::string zero = "0." + std::string(static_cast<size_t>(rule.decimals), '0');
   if (v == 0 || std::fpclassify(v) == FP_SUBNORMAL) return zero;
   int e = static_cast<int>(std::floor(std::ilogb(v) * 19728.0 / 65536.0)) + 1;
   Mp m;
   mpfr_set_ld(m.x, std::fabs(v), MPFR_RNDN);
-  if (18 - e != 0) ModelScale(m, 18 - e);
+  if (rule.first_rounding - e != 0) ModelScale(m, rule.first_rounding - e);
   mpfr_rint(m.x, m.x, MPFR_RNDN);
-  if (mpfr_cmp_d(m.x, 1e18) >= 0) {
+  Mp limit;
+  mpfr_ui_pow_ui(limit.x, 10, static_cast<unsigned long>(rule.first_rounding), MPFR_RNDN);
+  if (mpfr_cmp(m.x, limit.x) >= 0) {
     Round(m, mpfr_div_ui(m.x, m.x, 10, MPFR_RNDN));
     mpfr_rint(m.x, m.x, MPFR_RNDN);
     ++e;
   }
   char buf[32];
-  std::snprintf(buf, sizeof buf, "%018" PRIuMAX, mpfr_get_uj(m.x, MPFR_RNDN));
-  const std::string digits18 = buf;
-  const int p = std::min(e + 2, 6);
+  std::snprintf(buf, sizeof buf, "%0*" PRIuMAX, rule.first_rounding, mpfr_get_uj(m.x, MPFR_RNDN));
+  const std::string digits = buf;
+  const int p = std::min(e + rule.decimals, rule.significant);
   if (p < 0) return zero;
-  std::string kept = digits18.substr(0, static_cast<size_t>(p));
-  if (digits18[static_cast<size_t>(p)] >= '5') {
+  std::string kept = digits.substr(0, static_cast<size_t>(p));
+  if (digits[static_cast<size_t>(p)] >= '5') {
     int i = p - 1;
     while (i >= 0 && kept[static_cast<size_t>(i)] == '9') kept[static_cast<size_t>(i--)] = '0';
     if (i < 0) {
@@ -132,7 +144,7 @@ std::string ModelFormat(Extended v) {
   while (!kept.empty() && kept.back() == '0') kept.pop_back();
   if (kept.empty()) return zero;
   std::string text = std::signbit(v) ? "-" : "";
-  if (e > 6) {
+  if (e > rule.exponent_from) {
     text += kept[0];
     if (kept.size() > 1) text += "." + kept.substr(1);
     std::snprintf(buf, sizeof buf, "E%02d", e - 1);
@@ -147,7 +159,7 @@ std::string ModelFormat(Extended v) {
   }
   std::string decimals = e < 0 ? std::string(static_cast<size_t>(-e), '0') : "";
   if (kept.size() > used) decimals += kept.substr(used);
-  decimals.resize(2, '0');
+  decimals.resize(static_cast<size_t>(rule.decimals), '0');
   return text + integer + "." + decimals;
 }
 
@@ -218,10 +230,43 @@ TEST(ReadNumberModel, MatchesBitForBitOnGeneratedTexts) {
 
 // --- Display: against the model -------------------------------------------------
 
+// The display rule with one parameter changed, as a newcomer would change
+// kDisplayRule.
+constexpr DisplayRule Changed(int DisplayRule::*parameter, int value) {
+  DisplayRule rule = kDisplayRule;
+  rule.*parameter = value;
+  return rule;
+}
+constexpr DisplayRule kThreeDecimals = Changed(&DisplayRule::decimals, 3);
+constexpr DisplayRule kEightDigits = Changed(&DisplayRule::significant_digits, 8);
+constexpr DisplayRule kFromABillion = Changed(&DisplayRule::exponent_form_from, 9);
+constexpr DisplayRule kTwelveDigitsFirst = Changed(&DisplayRule::first_rounding_digits, 12);
+
+// A display rule's formatter and the model's parameters for the same rule.
+struct RuleCase {
+  const char* name;
+  std::string (*format)(Extended, Separators);
+  ModelRule model;
+};
+void PrintTo(const RuleCase& c, std::ostream* os) { *os << c.name; }
+
+const RuleCase kRules[] = {
+    {"TheProgramsRule", &FormatNumber, {}},
+    {"ThreeDecimals", &number_text_detail::Format<kThreeDecimals>, {.decimals = 3}},
+    {"EightDigits", &number_text_detail::Format<kEightDigits>, {.significant = 8}},
+    {"FromABillion", &number_text_detail::Format<kFromABillion>, {.exponent_from = 9}},
+    {"TwelveDigitsFirst", &number_text_detail::Format<kTwelveDigitsFirst>, {.first_rounding = 12}},
+};
+
+class FormatNumberModel : public ::testing::TestWithParam<RuleCase> {};
+INSTANTIATE_TEST_SUITE_P(Rules, FormatNumberModel, ::testing::ValuesIn(kRules),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // Random values across every form, and values a few units in the last place
 // around decimal boundaries (k / 1000, x.xx5, powers of ten), where the two
 // roundings decide.
-TEST(FormatNumberModel, MatchesTheStepByStepRule) {
+TEST_P(FormatNumberModel, MatchesTheStepByStepRule) {
+  const RuleCase& rule = GetParam();
   std::mt19937_64 random(7);
   std::vector<Extended> values;
   for (int i = 0; i < 20000; ++i) {
@@ -244,19 +289,34 @@ TEST(FormatNumberModel, MatchesTheStepByStepRule) {
     for (int u = 0; u < 8; ++u, v = std::nextafter(v, kInf)) values.push_back(v);
   }
   for (Extended v : values) {
-    ASSERT_EQ(FormatNumber(v, Separators{U'.', U','}), ModelFormat(v)) << Bits(v);
+    ASSERT_EQ(rule.format(v, Separators{U'.', U','}), ModelFormat(v, rule.model)) << Bits(v);
   }
 }
 
 // Both ends of every binade, where the estimate of the decimal exponent from
 // the binary one is most likely to be off.
-TEST(FormatNumberModel, MatchesAtBothEndsOfEveryBinade) {
+TEST_P(FormatNumberModel, MatchesAtBothEndsOfEveryBinade) {
+  const RuleCase& rule = GetParam();
   for (int e2 = -16382; e2 <= 16383; ++e2) {
     const Extended low = std::ldexp(1.0L, e2);
     const Extended high = std::nextafter(e2 == 16383 ? kInf : std::ldexp(1.0L, e2 + 1), 0.0L);
-    ASSERT_EQ(FormatNumber(low, Separators{U'.', U','}), ModelFormat(low)) << Bits(low);
-    ASSERT_EQ(FormatNumber(high, Separators{U'.', U','}), ModelFormat(high)) << Bits(high);
+    ASSERT_EQ(rule.format(low, Separators{U'.', U','}), ModelFormat(low, rule.model)) << Bits(low);
+    ASSERT_EQ(rule.format(high, Separators{U'.', U','}), ModelFormat(high, rule.model))
+        << Bits(high);
   }
+}
+
+// What each changed parameter does, on values exact in binary.
+TEST(FormatNumberRules, OneChangedParameterChangesTheText) {
+  const Separators s{U'.', U','};
+  EXPECT_EQ(number_text_detail::Format<kThreeDecimals>(2.5L, s), "2.500");
+  EXPECT_EQ(number_text_detail::Format<kThreeDecimals>(1.0L / 1024, s), "0.001");
+  EXPECT_EQ(number_text_detail::Format<kThreeDecimals>(0, s), "0.000");
+  EXPECT_EQ(number_text_detail::Format<kEightDigits>(1234567.5L, s), "1.2345675E06");
+  EXPECT_EQ(FormatNumber(1234567.5L, s), "1.23457E06");
+  EXPECT_EQ(number_text_detail::Format<kFromABillion>(123456789, s), "123,457,000.00");
+  EXPECT_EQ(number_text_detail::Format<kFromABillion>(1e9L, s), "1E09");
+  EXPECT_EQ(FormatNumber(123456789, s), "1.23457E08");
 }
 
 }  // namespace

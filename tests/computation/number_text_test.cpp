@@ -7,7 +7,7 @@
 #include <string>
 
 #include "computation/fp_setting.h"
-#include "tests/support/number_text_bits.h"
+#include "tests/support/extended_bits.h"
 
 namespace computation {
 namespace {

@@ -25,16 +25,15 @@
 #include <QPointer>
 #include <QTest>
 
-#include <cmath>
 #include <memory>
 #include <optional>
 #include <random>
 
 #include "computation/fp_setting.h"
-#include "computation/involute.h"
 #include "computation/number_text.h"
 #include "computation/separators.h"
 #include "qt/tform1.h"
+#include "tests/support/field_oracle.h"
 
 namespace {
 
@@ -48,39 +47,6 @@ State StateOf(const QLineEdit* e) { return {e->text(), e->palette().color(QPalet
 
 const QColor kBlack(0, 0, 0);
 const QColor kRed(255, 0, 0);
-
-struct Verdict {
-  bool overflow = false;
-  bool accepted = false;
-  QString other;  // the other field's text after an acceptance
-};
-
-// Acceptance stated from the core's functions alone, not from the window.
-Verdict Expect(bool angle, const QString& text, computation::Separators separators) {
-  Verdict v;
-  computation::ReadResult r;
-  try {
-    r = computation::ReadNumber(text.toStdString());
-  } catch (const computation::FloatingPointOverflow&) {
-    v.overflow = true;
-    return v;
-  }
-  if (!r.ok) return v;
-  std::string shown;
-  if (angle) {
-    if (!(r.value >= 0 && r.value < 90)) return v;
-    const computation::Extended X = computation::Involute(r.value * computation::kRadiansPerDegree);
-    if (!std::isfinite(X)) return v;
-    shown = computation::FormatNumber(X, separators);
-  } else {
-    if (!(r.value >= 0 && r.value <= 4)) return v;
-    shown = computation::FormatNumber(computation::FindAlfa(static_cast<double>(r.value), 1e-6),
-                                      separators);
-  }
-  v.accepted = true;
-  v.other = QString::fromStdString(shown);
-  return v;
-}
 
 QMessageBox* ErrorBox() {
   for (QWidget* w : QApplication::topLevelWidgets())
@@ -127,7 +93,9 @@ class StressTest : public QObject {
     ++userEdits;
     ++totalEdits;
     QLineEdit* other = otherOf(field);
-    const Verdict v = Expect(field == form->Alfa, field->text(), form->separators());
+    const fields::testing::Verdict v = fields::testing::Expect(
+        field == form->Alfa, field->text().toStdString(), form->separators());
+    const QString shown = QString::fromStdString(v.other);
     if (v.overflow) {
       ++overflows;
       ++totalOverflows;
@@ -137,7 +105,7 @@ class StressTest : public QObject {
     } else if (v.accepted) {
       ++totalAccepted;
       if (StateOf(field).color != kBlack) fail("accepted text is black", field);
-      if (StateOf(other) != State{v.other, kBlack}) fail("other field shows " + v.other, field);
+      if (StateOf(other) != State{shown, kBlack}) fail("other field shows " + shown, field);
     } else {
       ++totalRejected;
       if (StateOf(field).color != kRed) fail("rejected text is red", field);
