@@ -257,7 +257,13 @@ TForm1::TForm1(computation::Separators separators, QWidget* parent) : QMainWindo
   settingsFilter_ = std::move(filter);
 #endif
 
+  // Sized now, before the native window exists: a top-level widget resized
+  // once it is created (as a layout would do when it is first shown) is
+  // placed by its client area from then on, and the frame would stand a
+  // title bar higher than the designed place.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
+  layout()->activate();
+  // The designed place on the screen, the outer frame's corner; not scaled.
   move(form.left, form.top);
 }
 

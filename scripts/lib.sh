@@ -5,7 +5,7 @@
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev fonts-liberation)
 TEST_PACKAGES=("${BUILD_PACKAGES[@]}"
   libgtest-dev libgmock-dev libbenchmark-dev libmpfr-dev libboost-dev
-  locales xvfb xauth
+  locales xvfb xauth openbox x11-utils
   desktop-file-utils appstream lintian dpkg-dev file
 )
 # The fuzz targets (scripts/test-fuzz.sh): libFuzzer comes with clang's runtime.
