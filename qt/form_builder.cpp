@@ -15,6 +15,7 @@
 #include <QWidget>
 
 #include "design/window_rules.h"
+#include "qt/accessibility.h"
 
 namespace qt_window {
 namespace {
@@ -81,6 +82,7 @@ void FormBuilder::build(QWidget* client) {
     widget->setObjectName(Text(control.name));
     if (control.kind != design::Kind::Panel) widget->setFont(font(control.font));
     if (control.covered || control.tabOrder == 0) widget->setFocusPolicy(Qt::NoFocus);
+    if (control.covered) MarkCovered(widget);
     widgets_.insert(Text(control.name), widget);
   }
 }

@@ -39,7 +39,8 @@ class FormBuilder {
   // design name (QObject::objectName) and described by its purpose
   // (accessibleDescription is left to the window). Labels size themselves to
   // their text; a covered control and every control without a place in the
-  // Tab order never takes the focus.
+  // Tab order never takes the focus, and a covered control is not announced
+  // to a screen reader (MarkCovered).
   void build(QWidget* client);
 
   // The widget built for the design's control `name`; the program stops

@@ -25,6 +25,7 @@
 #include "design/window_rules.h"
 #include "fields/linked_fields.h"
 #include "platform/platform.h"
+#include "qt/accessibility.h"
 #include "qt/form_builder.h"
 #include "qt/help_menu.h"
 #include "qt/qt_field.h"
@@ -166,6 +167,8 @@ void TForm1::PrepareScaling() {
 TForm1::TForm1(computation::Separators separators, QWidget* parent) : QMainWindow(parent) {
   // Before the first widget asks the style for anything.
   FormStyle::Install();
+  // Before the window is titled: a screen reader may ask from then on.
+  qt_window::InstallAccessibleInterfaces();
 
   const design::Form& form = design::kForm1;
   qt_window::FormBuilder design(form, qt_window::FormBuilder::ScreenDpi());
@@ -231,13 +234,12 @@ TForm1::TForm1(computation::Separators separators, QWidget* parent) : QMainWindo
   inv->setFocus(Qt::OtherFocusReason);
   inv->selectAll();
 
+  // The covered Edit1 and Button1 are not announced at all (FormBuilder).
   Label1->setBuddy(Edit1);
   Label4->setBuddy(inv);
   Label7->setBuddy(Alfa);
-  Edit1->setAccessibleName(Label1->text());
   inv->setAccessibleName(Label4->text());
   Alfa->setAccessibleName(Label7->text());
-  Button1->setAccessibleName(Button1->text());
 
   inv->setToolTip(Text(design::kInvToolTip.text));
   inv->setToolTipDuration(design::kInvToolTip.visibleMs);

@@ -7,11 +7,14 @@
 #include <QPushButton>
 
 #include "design/forms.h"
+#include "qt/accessibility.h"
 #include "qt/form_builder.h"
 
 TForm2::TForm2(QWidget* parent, int logicalDpi)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+  // Before the window is titled: announced as a dialog from the first question.
+  qt_window::InstallAccessibleInterfaces();
   const design::Form& form = design::kForm2;
   qt_window::FormBuilder design(form, logicalDpi);
 

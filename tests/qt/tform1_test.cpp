@@ -5,6 +5,7 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -22,6 +23,7 @@
 #include "computation/fp_setting.h"
 #include "qt/tform1.h"
 #include "qt/tform2.h"
+#include "qt/translations.h"
 
 namespace {
 
@@ -35,6 +37,25 @@ QString ColourOf(const QLineEdit* edit) {
 const QString kBlack = QStringLiteral("#000000");
 const QString kRed = QStringLiteral("#ff0000");
 const QString kInherited = QStringLiteral("inherited");
+
+// The test runs under a Russian locale (qt.tform1_ru) rather than C.
+bool Russian() { return QLocale().language() == QLocale::Russian; }
+
+// Right-clicks the centre of `widget` through its window, as the window
+// system delivers a click, and returns the texts of the context menu that
+// opens, separators left out; the menu is closed again.
+QStringList ContextMenuTexts(QWidget* widget) {
+  QWidget* window = widget->window();
+  const QPoint at = widget->mapTo(window, widget->rect().center());
+  QTest::mouseClick(window->windowHandle(), Qt::RightButton, {}, at);
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  if (!menu) return {QStringLiteral("no context menu")};
+  QStringList texts;
+  for (const QAction* action : menu->actions())
+    if (!action->isSeparator()) texts << action->text();
+  menu->close();
+  return texts;
+}
 
 // Sets the environment's locale for the separators and restores it.
 class ScopedLcAll {
@@ -65,6 +86,8 @@ class TForm1Test : public QObject {
   static void initMain() { TForm1::PrepareScaling(); }
 
  private slots:
+  // As the program starts: Qt's translations for the locale of the test.
+  void initTestCase() { qt_window::InstallQtTranslations(); }
   void init();
   void cleanup();
 
@@ -91,6 +114,10 @@ class TForm1Test : public QObject {
   void statusBarNeverShowsText();
   void controlsHaveAccessibleNames_data();
   void controlsHaveAccessibleNames();
+  void coveredControlsAreNotAnnounced();
+  void qtTextsInTheUsersLanguage_data();
+  void qtTextsInTheUsersLanguage();
+  void errorBoxButtonInTheUsersLanguage();
 
  private:
   void activate();
@@ -575,10 +602,6 @@ void TForm1Test::controlsHaveAccessibleNames_data() {
                        << "Значение инволюты X=";
   QTest::newRow("Alfa") << "Alfa"
                         << "Угол  а =";
-  QTest::newRow("Edit1") << "Edit1"
-                         << "Значение инволюты X=";
-  QTest::newRow("Button1") << "Button1"
-                           << "Вычислить >>>";
   QTest::newRow("Label6") << "Label6"
                           << "X=INV(a)=tg(a)-a";
   QTest::newRow("Label8") << "Label8"
@@ -588,9 +611,10 @@ void TForm1Test::controlsHaveAccessibleNames_data() {
 void TForm1Test::controlsHaveAccessibleNames() {
   QFETCH(QString, control);
   QFETCH(QString, name);
-  const QHash<QString, QWidget*> controls{{"inv", form_->inv},       {"Alfa", form_->Alfa},
-                                          {"Edit1", form_->Edit1},   {"Button1", form_->Button1},
-                                          {"Label6", form_->Label6}, {"Label8", form_->Label8}};
+  const QHash<QString, QWidget*> controls{{"inv", form_->inv},
+                                          {"Alfa", form_->Alfa},
+                                          {"Label6", form_->Label6},
+                                          {"Label8", form_->Label8}};
   QWidget* widget = controls.value(control);
   QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
   QVERIFY(accessible);
@@ -600,6 +624,97 @@ void TForm1Test::controlsHaveAccessibleNames() {
   }
   QCOMPARE(form_->Label4->buddy(), form_->inv);
   QCOMPARE(form_->Label7->buddy(), form_->Alfa);
+}
+
+void TForm1Test::coveredControlsAreNotAnnounced() {
+  // The whole window as a screen reader walks it: through the child lists,
+  // from the window down, each child knowing its parent and its place.
+  QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form_.get());
+  QVERIFY(window);
+  QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Инволюта"));
+  QHash<QObject*, QAccessibleInterface*> announced;
+  QList<QAccessibleInterface*> pending{window};
+  while (!pending.isEmpty()) {
+    QAccessibleInterface* at = pending.takeFirst();
+    for (int i = 0; i < at->childCount(); ++i) {
+      QAccessibleInterface* child = at->child(i);
+      QVERIFY(child);
+      QCOMPARE(child->parent(), at);
+      QCOMPARE(at->indexOfChild(child), i);
+      announced.insert(child->object(), child);
+      pending << child;
+    }
+  }
+  const QList<QWidget*> covered{form_->Label1, form_->Edit1, form_->Label2, form_->Label3,
+                                form_->Button1};
+  for (QWidget* control : covered) {
+    QVERIFY2(!announced.contains(control), qPrintable(control->objectName()));
+    // Not announced, yet there, shown and enabled as before.
+    QVERIFY(control->isVisible());
+    QVERIFY(control->isEnabled());
+  }
+  QAccessibleInterface* panel1 = announced.value(form_->Panel1);
+  QVERIFY(panel1);
+  QCOMPARE(panel1->childCount(), 1);  // only Panel2, which covers the rest
+  QCOMPARE(panel1->child(0)->object(), form_->Panel2);
+  QCOMPARE(panel1->childAt(form_->Edit1->mapToGlobal(QPoint(4, 4)).x(),
+                           form_->Edit1->mapToGlobal(QPoint(4, 4)).y())
+               ->object(),
+           form_->Panel2);
+  // What the user sees is all there: one editable field per caption.
+  for (QWidget* shown : std::initializer_list<QWidget*>{
+           form_->inv, form_->Alfa, form_->Label4, form_->Label5, form_->Label6, form_->Label7,
+           form_->Label8, form_->MainMenu1, form_->StatusBar1})
+    QVERIFY2(announced.contains(shown), qPrintable(shown->objectName()));
+  int editable = 0;
+  for (QAccessibleInterface* a : std::as_const(announced))
+    if (a->role() == QAccessible::EditableText) ++editable;
+  QCOMPARE(editable, 2);
+  QCOMPARE(announced.value(form_->inv)->text(QAccessible::Name),
+           QStringLiteral("Значение инволюты X="));
+  QCOMPARE(announced.value(form_->inv)->text(QAccessible::Value), QStringLiteral("1.00"));
+}
+
+void TForm1Test::qtTextsInTheUsersLanguage_data() {
+  QTest::addColumn<QString>("field");
+  QTest::newRow("inv") << "inv";
+  QTest::newRow("Alfa") << "Alfa";
+}
+
+void TForm1Test::qtTextsInTheUsersLanguage() {
+  QFETCH(QString, field);
+  QLineEdit* edit = field == u"inv" ? form_->inv : form_->Alfa;
+  // The field's own context menu, with the names of its shortcuts.
+  const QStringList russian{"&Отменить действие\tCtrl+Z", "&Повторить действие\tCtrl+Y",
+                            "&Вырезать\tCtrl+X",          "&Копировать\tCtrl+C",
+                            "В&ставить\tCtrl+V",          "Удалить",
+                            "Выделить всё\tCtrl+A"};
+  const QStringList english{"&Undo\tCtrl+Z",  "&Redo\tCtrl+Y", "Cu&t\tCtrl+X",
+                            "&Copy\tCtrl+C",  "&Paste\tCtrl+V", "Delete",
+                            "Select All\tCtrl+A"};
+  QCOMPARE(ContextMenuTexts(edit), Russian() ? russian : english);
+  QCOMPARE(QApplication::activePopupWidget(), nullptr);
+  QCOMPARE(QKeySequence(Qt::Key_Space).toString(QKeySequence::NativeText),
+           Russian() ? QStringLiteral("Пробел") : QStringLiteral("Space"));
+  // The menu changed nothing: the field still converts.
+  QCOMPARE(QApplication::focusWidget(), edit);
+  QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(edit, '1');
+  QCOMPARE(edit->text(), QStringLiteral("1"));
+  QCOMPARE((edit == form_->inv ? form_->Alfa : form_->inv)->text(),
+           edit == form_->inv ? QStringLiteral("64.87") : QStringLiteral("0.00"));
+}
+
+void TForm1Test::errorBoxButtonInTheUsersLanguage() {
+  QTest::keyClicks(form_->inv, "1e5000");
+  auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+  QVERIFY(box);
+  // Qt's Russian translation keeps "OK" for this button.
+  QCOMPARE(box->button(QMessageBox::Ok)->text(), QStringLiteral("OK"));
+  QCOMPARE(box->text(), QStringLiteral("Floating point overflow."));
+  QTest::keyClick(box, Qt::Key_Return);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCOMPARE(QApplication::activeModalWidget(), nullptr);
 }
 
 QTEST_MAIN(TForm1Test)
