@@ -1,5 +1,7 @@
 #include "qt/form_builder.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QIcon>
@@ -16,6 +18,7 @@
 
 #include "design/window_rules.h"
 #include "qt/accessibility.h"
+#include "qt/qt_field.h"
 
 namespace qt_window {
 namespace {
@@ -34,7 +37,28 @@ QIcon CheckGlyph() {
   return check;
 }
 
+class ApplicationPaletteWatch final : public QObject {
+ public:
+  ApplicationPaletteWatch(QObject* owner, std::function<void()> changed)
+      : QObject(owner), changed_(std::move(changed)) {
+    QCoreApplication::instance()->installEventFilter(this);
+  }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == QCoreApplication::instance() &&
+        event->type() == QEvent::ApplicationPaletteChange)
+      changed_();
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  std::function<void()> changed_;
+};
+
 }  // namespace
+
+void WatchApplicationPalette(QWidget* window, std::function<void()> changed) {
+  new ApplicationPaletteWatch(window, std::move(changed));
+}
 
 FormBuilder::FormBuilder(const design::Form& form, int logicalDpi)
     : form_(form), dpi_(logicalDpi > 0 ? logicalDpi : ScreenDpi()) {}
@@ -135,8 +159,14 @@ QWidget* FormBuilder::make(const design::Control& control, QWidget* parent) cons
       memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
       // Tab leaves the memo for the button instead of being typed.
       memo->setTabChangesFocus(true);
-      QPalette palette = memo->palette();
-      palette.setColor(QPalette::Base, color(control.background));
+      // A fixed light background: the text on it must not follow a dark
+      // theme's light text colour.
+      QPalette palette;
+      const QColor base = color(control.background);
+      palette.setColor(QPalette::Base, base);
+      palette.setColor(QPalette::Text,
+                       ReadableTextColor(fields::TextColor::Black, base,
+                                         QGuiApplication::palette().color(QPalette::Text)));
       memo->setPalette(palette);
       return memo;
     }

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QRect>
 #include <QString>
+#include <functional>
 #include <string_view>
 
 #include "design/forms.h"
@@ -59,6 +60,12 @@ class FormBuilder {
   int dpi_;
   QHash<QString, QWidget*> widgets_;
 };
+
+// Calls `changed` after each change of the application's palette (a theme
+// change, QApplication::setPalette), for as long as `window` lives. A window
+// with a palette of its own needs it: Qt re-resolves the palettes of child
+// widgets when the application's changes, not those of such windows.
+void WatchApplicationPalette(QWidget* window, std::function<void()> changed);
 
 // A Qt string of a design text.
 inline QString Text(std::string_view utf8) {

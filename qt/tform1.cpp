@@ -180,6 +180,7 @@ TForm1::TForm1(computation::Separators separators, QWidget* parent) : QMainWindo
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   setLayoutDirection(Qt::LeftToRight);
   applyFaceColour();
+  qt_window::WatchApplicationPalette(this, [this] { applyFaceColour(); });
 
   MainMenu1 = new QMenuBar(this);
   MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
@@ -322,9 +323,6 @@ bool TForm1::event(QEvent* event) {
       break;
     case QEvent::ThemeChange:
       reloadSeparators();
-      applyFaceColour();
-      break;
-    case QEvent::ApplicationPaletteChange:
       applyFaceColour();
       break;
     default:

@@ -24,9 +24,14 @@ TForm2::TForm2(QWidget* parent, int logicalDpi)
   setObjectName(qt_window::Text(form.instance));
   setWindowTitle(qt_window::Text(form.caption));
   setFont(design.font(form.font));
-  QPalette windowPalette = palette();
-  windowPalette.setColor(QPalette::Window, qt_window::FormBuilder::color(form.color));
-  setPalette(windowPalette);
+  // The face colour follows the theme.
+  const auto applyFaceColour = [this] {
+    QPalette windowPalette = palette();
+    windowPalette.setColor(QPalette::Window, qt_window::FormBuilder::color(design::kForm2.color));
+    setPalette(windowPalette);
+  };
+  applyFaceColour();
+  qt_window::WatchApplicationPalette(this, applyFaceColour);
   setAutoFillBackground(true);
   setFixedSize(design.scaled(form.clientWidth), design.scaled(form.clientHeight));
   // The designed place on the screen, the outer frame's corner; not scaled.

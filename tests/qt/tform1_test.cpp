@@ -18,6 +18,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
+#include <QScopeGuard>
+#include <cmath>
 #include <memory>
 
 #include "computation/fp_setting.h"
@@ -37,6 +39,37 @@ QString ColourOf(const QLineEdit* edit) {
 const QString kBlack = QStringLiteral("#000000");
 const QString kRed = QStringLiteral("#ff0000");
 const QString kInherited = QStringLiteral("inherited");
+
+// WCAG 2's contrast ratio of two colours, from their relative luminances.
+double Contrast(const QColor& a, const QColor& b) {
+  const auto luminance = [](const QColor& c) {
+    const auto linear = [](double v) {
+      return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+  };
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// An application palette by name: "default" (the platform's), "dark" (a
+// dark theme's: light text on dark fields) or "grey" (dark text on
+// mid-grey fields, where pure red is hard to read).
+QPalette NamedPalette(const QString& name, const QPalette& platform) {
+  QPalette palette = platform;
+  if (name == u"dark") {
+    palette.setColor(QPalette::Window, QColor(0x2d, 0x2d, 0x2d));
+    palette.setColor(QPalette::WindowText, QColor(0xdc, 0xdc, 0xdc));
+    palette.setColor(QPalette::Button, QColor(0x35, 0x35, 0x35));
+    palette.setColor(QPalette::ButtonText, QColor(0xdc, 0xdc, 0xdc));
+    palette.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
+    palette.setColor(QPalette::Text, QColor(0xdc, 0xdc, 0xdc));
+  } else if (name == u"grey") {
+    palette.setColor(QPalette::Base, QColor(0x80, 0x80, 0x80));
+    palette.setColor(QPalette::Text, QColor(0, 0, 0));
+  }
+  return palette;
+}
 
 // The test runs under a Russian locale (qt.tform1_ru) rather than C.
 bool Russian() { return QLocale().language() == QLocale::Russian; }
@@ -115,6 +148,8 @@ class TForm1Test : public QObject {
   void controlsHaveAccessibleNames_data();
   void controlsHaveAccessibleNames();
   void coveredControlsAreNotAnnounced();
+  void fieldTextReadableInEveryTheme_data();
+  void fieldTextReadableInEveryTheme();
   void qtTextsInTheUsersLanguage_data();
   void qtTextsInTheUsersLanguage();
   void errorBoxButtonInTheUsersLanguage();
@@ -673,6 +708,53 @@ void TForm1Test::coveredControlsAreNotAnnounced() {
   QCOMPARE(announced.value(form_->inv)->text(QAccessible::Name),
            QStringLiteral("Значение инволюты X="));
   QCOMPARE(announced.value(form_->inv)->text(QAccessible::Value), QStringLiteral("1.00"));
+}
+
+void TForm1Test::fieldTextReadableInEveryTheme_data() {
+  QTest::addColumn<QString>("typedUnder");  // the palette while typing
+  QTest::addColumn<QString>("shownUnder");  // the palette after it, at run time
+  QTest::addColumn<bool>("exact");          // the design's own black and red
+  QTest::newRow("default: exact black and red") << "default" << "default" << true;
+  QTest::newRow("dark") << "dark" << "dark" << false;
+  QTest::newRow("dark theme chosen while running") << "default" << "dark" << false;
+  QTest::newRow("back to light: exact again") << "dark" << "default" << true;
+  QTest::newRow("grey fields") << "grey" << "grey" << false;
+}
+
+void TForm1Test::fieldTextReadableInEveryTheme() {
+  QFETCH(QString, typedUnder);
+  QFETCH(QString, shownUnder);
+  QFETCH(bool, exact);
+  const QPalette platform = QApplication::palette();
+  const auto restore = qScopeGuard([&] { QApplication::setPalette(platform); });
+  QApplication::setPalette(NamedPalette(typedUnder, platform));
+
+  // "20" in Alfa is accepted and writes inv; the "0" after it is rejected.
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  QTest::keyClicks(form_->Alfa, "200");
+  QCOMPARE(form_->inv->text(), QStringLiteral("0.01"));
+  QApplication::setPalette(NamedPalette(shownUnder, platform));
+
+  const QColor base = NamedPalette(shownUnder, platform).color(QPalette::Base);
+  for (QLineEdit* field : {form_->inv, form_->Alfa})
+    QCOMPARE(field->palette().color(QPalette::Base), base);  // the theme reached the fields
+  const QColor accepted = form_->inv->palette().color(QPalette::Text);
+  const QColor rejected = form_->Alfa->palette().color(QPalette::Text);
+  const QString shown = QStringLiteral("accepted %1, rejected %2 on %3")
+                            .arg(accepted.name(), rejected.name(), base.name());
+  QVERIFY2(Contrast(accepted, base) >= 3.0, qPrintable(shown));
+  QVERIFY2(Contrast(rejected, base) >= 3.0, qPrintable(shown));
+  QVERIFY2(accepted != rejected, qPrintable(shown));
+  QVERIFY2(rejected.red() > rejected.green() + 64 && rejected.red() > rejected.blue() + 64,
+           qPrintable(shown));  // still a red
+  if (exact) {
+    QCOMPARE(accepted, QColor(0, 0, 0));
+    QCOMPARE(rejected, QColor(255, 0, 0));
+  }
+
+  // And the next keys colour the same way: Backspace makes Alfa accepted.
+  QTest::keyClick(form_->Alfa, Qt::Key_Backspace);
+  QCOMPARE(form_->Alfa->palette().color(QPalette::Text), accepted);
 }
 
 void TForm1Test::qtTextsInTheUsersLanguage_data() {

@@ -60,6 +60,7 @@ class TForm2Test : public QObject {
   void helpMenu();
   void qtTextsInTheUsersLanguage();
   void announcedAsADialog();
+  void memoReadableUnderADarkTheme();
 };
 
 void TForm2Test::memoLines_data() {
@@ -384,6 +385,30 @@ void TForm2Test::announcedAsADialog() {
   QVERIFY(button->actionInterface());
   button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
   QTRY_VERIFY(form->isHidden());  // pressed as a screen reader presses it (animated)
+}
+
+void TForm2Test::memoReadableUnderADarkTheme() {
+  const QPalette platform = QApplication::palette();
+  QPalette dark = platform;
+  dark.setColor(QPalette::Window, QColor(0x2d, 0x2d, 0x2d));
+  dark.setColor(QPalette::Button, QColor(0x35, 0x35, 0x35));
+  dark.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
+  dark.setColor(QPalette::Text, QColor(0xdc, 0xdc, 0xdc));
+  dark.setColor(QPalette::WindowText, QColor(0xdc, 0xdc, 0xdc));
+  QApplication::setPalette(dark);
+  TForm2 created(nullptr, 96);  // created under the dark theme
+  QApplication::setPalette(platform);
+  QApplication::setPalette(dark);  // and the theme changed while it lives
+  for (TForm2* window : {&created, form.get()}) {
+    // The memo keeps its fixed light grey, with dark text on it; the window
+    // takes the theme's face colour.
+    const QPalette memo = window->Memo1->palette();
+    QCOMPARE(memo.color(QPalette::Base), QColor(180, 180, 180));
+    QCOMPARE(memo.color(QPalette::Text), QColor(0, 0, 0));
+    QCOMPARE(window->palette().color(QPalette::Window), QColor(0x35, 0x35, 0x35));
+  }
+  QApplication::setPalette(platform);
+  QCOMPARE(form->palette().color(QPalette::Window), platform.color(QPalette::Button));
 }
 
 QTEST_MAIN(TForm2Test)
