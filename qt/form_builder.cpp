@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QIcon>
@@ -15,6 +17,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QWidget>
+
+#include <algorithm>
 
 #include "design/window_rules.h"
 #include "qt/accessibility.h"
@@ -75,8 +79,32 @@ QRect FormBuilder::scaled(const design::Rect& rect) const {
   return {r.left, r.top, r.width, r.height};
 }
 
+QString FormBuilder::family(std::string_view face) const {
+  const QString name = Text(face);
+  if (const auto known = families_.constFind(name); known != families_.cend()) return *known;
+  if (installed_.isEmpty()) installed_ = QFontDatabase::families();
+  const auto has = [this](const QString& family) {
+    return installed_.contains(family, Qt::CaseInsensitive);
+  };
+  QString shown = name;
+  if (!has(name)) {
+    // Arial's metric-compatible faces, as fontconfig's own aliases name them.
+    const QStringList substitutes = name.compare(u"Arial", Qt::CaseInsensitive) == 0
+                                        ? QStringList{QStringLiteral("Liberation Sans"),
+                                                      QStringLiteral("Arimo")}
+                                        : QStringList{};
+    const auto found = std::find_if(substitutes.cbegin(), substitutes.cend(), has);
+    if (found != substitutes.cend())
+      shown = *found;
+    else if (const QString desktop = QFontInfo(QGuiApplication::font()).family(); has(desktop))
+      shown = desktop;  // the desktop's own sans-serif
+  }
+  families_.insert(name, shown);
+  return shown;
+}
+
 QFont FormBuilder::font(const design::Font& font) const {
-  QFont qfont(Text(font.face));
+  QFont qfont(family(font.face));
   qfont.setStyleHint(QFont::SansSerif);  // an absent family falls back to sans
   qfont.setPixelSize(design::FontHeight(form_, font, dpi_));
   qfont.setBold(font.bold);

@@ -182,6 +182,10 @@ TForm1::TForm1(computation::Separators separators, QWidget* parent) : QMainWindo
   applyFaceColour();
   qt_window::WatchApplicationPalette(this, [this] { applyFaceColour(); });
 
+  // The menu bar stays in the window, where the design puts it, also on a
+  // desktop that offers a global menu: Qt asks the session bus for one,
+  // synchronously, when a menu bar is created, unless told not to.
+  QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
   MainMenu1 = new QMenuBar(this);
   MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
   setMenuBar(MainMenu1);
