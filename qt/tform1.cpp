@@ -149,9 +149,7 @@ class SettingsChangeFilter final : public QObject, public QAbstractNativeEventFi
 
 QIcon TForm1::ProgramIcon() {
   QIcon icon;
-  // Every further size costs start-up memory (some 100 KiB each for 24 and
-  // 48 px, measured) in the window's icon property.
-  for (const int size : {16, 32}) {
+  for (const int size : {16, 24, 32, 48}) {
     // Read as PNG and nothing else: a reader left to detect the format asks
     // every image format plugin first, which loads them all.
     QImageReader reader(QStringLiteral(":/icons/involute-%1.png").arg(size), "png");

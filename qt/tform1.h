@@ -39,9 +39,8 @@ class TForm1 : public QMainWindow {
   static void PrepareScaling();
 
   // The program's icon at the sizes of a window's title bar and task bar,
-  // 16 and 32 px, which a window manager scales for its other uses (the
-  // desktops that show the desktop entry's icon take it from the icon theme,
-  // at every size); null where the executable carries no icon resource.
+  // 16 to 48 px (the icon theme has the larger ones); null where the
+  // executable carries no icon resource.
   static QIcon ProgramIcon();
 
   // Creates the window hidden, laid out for the primary screen's logical

@@ -71,11 +71,10 @@ void StartupTest::startsWithoutImageFormatPlugins() {
 }
 
 void StartupTest::programIconHasTheTitleAndTaskBarSizesOnly() {
-  // 24 px and up belong to the icon theme or the window manager's scaling:
-  // decoded and sent to the window system with every window, 24 and 48 px
-  // alone would add some 0.2 MiB to the start-up's peak memory.
+  // 128 and 256 px belong to the icon theme: decoded and sent to the window
+  // system with every window, they would double the icon's start-up cost.
   const QIcon icon = TForm1::ProgramIcon();
-  QCOMPARE(icon.availableSizes(), (QList<QSize>{{16, 16}, {32, 32}}));
+  QCOMPARE(icon.availableSizes(), (QList<QSize>{{16, 16}, {24, 24}, {32, 32}, {48, 48}}));
 }
 
 void StartupTest::everyMainWindowSharesOneApplicationStyle() {
