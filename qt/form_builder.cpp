@@ -22,7 +22,6 @@
 
 #include "design/window_rules.h"
 #include "qt/accessibility.h"
-#include "qt/qt_field.h"
 
 namespace qt_window {
 namespace {
@@ -187,14 +186,12 @@ QWidget* FormBuilder::make(const design::Control& control, QWidget* parent) cons
       memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
       // Tab leaves the memo for the button instead of being typed.
       memo->setTabChangesFocus(true);
-      // A fixed light background: the text on it must not follow a dark
-      // theme's light text colour.
+      // A fixed light grey background, on which the design's black is always
+      // readable: the text must not follow a dark theme's light text colour.
       QPalette palette;
-      const QColor base = color(control.background);
-      palette.setColor(QPalette::Base, base);
-      palette.setColor(QPalette::Text,
-                       ReadableTextColor(fields::TextColor::Black, base,
-                                         QGuiApplication::palette().color(QPalette::Text)));
+      palette.setColor(QPalette::Base, color(control.background));
+      const design::Rgb text = design::kAcceptedText;
+      palette.setColor(QPalette::Text, QColor(text.red, text.green, text.blue));
       memo->setPalette(palette);
       return memo;
     }
