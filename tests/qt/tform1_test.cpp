@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSizeGrip>
@@ -153,6 +154,7 @@ class TForm1Test : public QObject {
   void qtTextsInTheUsersLanguage_data();
   void qtTextsInTheUsersLanguage();
   void errorBoxButtonInTheUsersLanguage();
+  void aLanguageWithoutATranslationChangesNothing();
 
  private:
   void activate();
@@ -797,6 +799,20 @@ void TForm1Test::errorBoxButtonInTheUsersLanguage() {
   QTest::keyClick(box, Qt::Key_Return);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   QCOMPARE(QApplication::activeModalWidget(), nullptr);
+}
+
+void TForm1Test::aLanguageWithoutATranslationChangesNothing() {
+  // Qt has no translation into Esperanto: nothing is installed, nothing said.
+  const QString before = QCoreApplication::translate("QLineEdit", "&Copy");
+  const bool russian = Russian();
+  const QLocale saved;
+  QLocale::setDefault(QLocale(QLocale::Esperanto));
+  const auto restore = qScopeGuard([&] { QLocale::setDefault(saved); });
+  QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+  qt_window::InstallQtTranslations();
+  QCOMPARE(QCoreApplication::translate("QLineEdit", "&Copy"), before);
+  QCOMPARE(QKeySequence(Qt::Key_Space).toString(QKeySequence::NativeText),
+           russian ? QStringLiteral("Пробел") : QStringLiteral("Space"));
 }
 
 QTEST_MAIN(TForm1Test)
