@@ -12,9 +12,7 @@ namespace {
 
 constexpr char kCovered[] = "involuteCovered";
 
-bool IsCovered(const QObject* object) {
-  return object && object->property(kCovered).toBool();
-}
+bool IsCovered(const QObject* object) { return object && object->property(kCovered).toBool(); }
 
 // A panel as Qt presents a plain widget, but with its covered children left
 // out. Which children are covered is read at every question, so the answer

@@ -88,10 +88,10 @@ QString FormBuilder::family(std::string_view face) const {
   QString shown = name;
   if (!has(name)) {
     // Arial's metric-compatible faces, as fontconfig's own aliases name them.
-    const QStringList substitutes = name.compare(u"Arial", Qt::CaseInsensitive) == 0
-                                        ? QStringList{QStringLiteral("Liberation Sans"),
-                                                      QStringLiteral("Arimo")}
-                                        : QStringList{};
+    const QStringList substitutes =
+        name.compare(u"Arial", Qt::CaseInsensitive) == 0
+            ? QStringList{QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")}
+            : QStringList{};
     const auto found = std::find_if(substitutes.cbegin(), substitutes.cend(), has);
     if (found != substitutes.cend())
       shown = *found;

@@ -69,7 +69,7 @@ class FormBuilder {
   const design::Form& form_;
   int dpi_;
   QHash<QString, QWidget*> widgets_;
-  mutable QStringList installed_;          // the installed families, once asked
+  mutable QStringList installed_;             // the installed families, once asked
   mutable QHash<QString, QString> families_;  // face -> family(face)
 };
 

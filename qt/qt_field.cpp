@@ -108,11 +108,9 @@ void QtField::applyColor() {
   const QWidget* parent = edit_->parentWidget();
   const QColor paletteText = (parent ? parent->palette() : QApplication::palette(edit_))
                                  .color(QPalette::Active, QPalette::Text);
-  const QColor wanted =
-      ReadableTextColor(*color_, edit_->palette().color(QPalette::Active, QPalette::Base),
-                        paletteText);
-  if (edit_->testAttribute(Qt::WA_SetPalette) &&
-      edit_->palette().color(QPalette::Text) == wanted)
+  const QColor wanted = ReadableTextColor(
+      *color_, edit_->palette().color(QPalette::Active, QPalette::Base), paletteText);
+  if (edit_->testAttribute(Qt::WA_SetPalette) && edit_->palette().color(QPalette::Text) == wanted)
     return;
   // Only the Text role is the field's own: the rest follows the theme.
   QPalette palette;

@@ -10,8 +10,9 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
-#include <QRegularExpression>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSizeGrip>
 #include <QStatusBar>
@@ -19,7 +20,6 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
-#include <QScopeGuard>
 #include <cmath>
 #include <memory>
 
@@ -694,8 +694,9 @@ void TForm1Test::coveredControlsAreNotAnnounced() {
   QVERIFY(panel1);
   QCOMPARE(panel1->childCount(), 1);  // only Panel2, which covers the rest
   QCOMPARE(panel1->child(0)->object(), form_->Panel2);
-  QCOMPARE(panel1->childAt(form_->Edit1->mapToGlobal(QPoint(4, 4)).x(),
-                           form_->Edit1->mapToGlobal(QPoint(4, 4)).y())
+  QCOMPARE(panel1
+               ->childAt(form_->Edit1->mapToGlobal(QPoint(4, 4)).x(),
+                         form_->Edit1->mapToGlobal(QPoint(4, 4)).y())
                ->object(),
            form_->Panel2);
   // What the user sees is all there: one editable field per caption.
@@ -716,11 +717,16 @@ void TForm1Test::fieldTextReadableInEveryTheme_data() {
   QTest::addColumn<QString>("typedUnder");  // the palette while typing
   QTest::addColumn<QString>("shownUnder");  // the palette after it, at run time
   QTest::addColumn<bool>("exact");          // the design's own black and red
-  QTest::newRow("default: exact black and red") << "default" << "default" << true;
-  QTest::newRow("dark") << "dark" << "dark" << false;
-  QTest::newRow("dark theme chosen while running") << "default" << "dark" << false;
-  QTest::newRow("back to light: exact again") << "dark" << "default" << true;
-  QTest::newRow("grey fields") << "grey" << "grey" << false;
+  QTest::newRow("default: exact black and red") << "default"
+                                                << "default" << true;
+  QTest::newRow("dark") << "dark"
+                        << "dark" << false;
+  QTest::newRow("dark theme chosen while running") << "default"
+                                                   << "dark" << false;
+  QTest::newRow("back to light: exact again") << "dark"
+                                              << "default" << true;
+  QTest::newRow("grey fields") << "grey"
+                               << "grey" << false;
 }
 
 void TForm1Test::fieldTextReadableInEveryTheme() {
@@ -773,9 +779,8 @@ void TForm1Test::qtTextsInTheUsersLanguage() {
                             "&Вырезать\tCtrl+X",          "&Копировать\tCtrl+C",
                             "В&ставить\tCtrl+V",          "Удалить",
                             "Выделить всё\tCtrl+A"};
-  const QStringList english{"&Undo\tCtrl+Z",  "&Redo\tCtrl+Y", "Cu&t\tCtrl+X",
-                            "&Copy\tCtrl+C",  "&Paste\tCtrl+V", "Delete",
-                            "Select All\tCtrl+A"};
+  const QStringList english{"&Undo\tCtrl+Z",  "&Redo\tCtrl+Y", "Cu&t\tCtrl+X",      "&Copy\tCtrl+C",
+                            "&Paste\tCtrl+V", "Delete",        "Select All\tCtrl+A"};
   QCOMPARE(ContextMenuTexts(edit), Russian() ? russian : english);
   QCOMPARE(QApplication::activePopupWidget(), nullptr);
   QCOMPARE(QKeySequence(Qt::Key_Space).toString(QKeySequence::NativeText),

@@ -333,9 +333,8 @@ void TForm2Test::qtTextsInTheUsersLanguage() {
     if (!action->isSeparator()) texts << action->text();
   menu->close();
   const bool russian = QLocale().language() == QLocale::Russian;
-  const QStringList expected = russian
-                                   ? QStringList{"&Копировать\tCtrl+C", "Выделить всё\tCtrl+A"}
-                                   : QStringList{"&Copy\tCtrl+C", "Select All\tCtrl+A"};
+  const QStringList expected = russian ? QStringList{"&Копировать\tCtrl+C", "Выделить всё\tCtrl+A"}
+                                       : QStringList{"&Copy\tCtrl+C", "Select All\tCtrl+A"};
   QCOMPARE(texts, expected);
   QCOMPARE(form->BitBtn1->text(), QStringLiteral("OK"));  // the program's own text
   QVERIFY(form->isVisible());
