@@ -6,6 +6,7 @@
 #include "platform/platform.h"
 #include "qt/tform1.h"
 #include "qt/tform2.h"
+#include "qt/translations.h"
 
 int main(int argc, char* argv[]) {
   // Before any of the program's own work: the floating-point setting, then
@@ -15,6 +16,9 @@ int main(int argc, char* argv[]) {
 
   TForm1::PrepareScaling();
   QApplication application(argc, argv);
+  // Qt's own texts (context menus, the error box's button) in the user's
+  // language, before any window asks for one.
+  qt_window::InstallQtTranslations();
   // The icon of both windows; the desktop entry the windows belong to.
   QApplication::setWindowIcon(TForm1::ProgramIcon());
   QGuiApplication::setDesktopFileName(QStringLiteral("involute"));

@@ -6,8 +6,15 @@
 // to handle that key. Each case types one key into a field prepared with a
 // text, and takes it back with Backspace outside the timed part.
 //
-// Reported per case: the mean time (manual timing of the keyClick alone)
-// and the slowest single keystroke seen ("slowest_us").
+// The time stops once the key has been handled, at the repaint requests the
+// handling leaves behind: painting is not included. The "painted" variant
+// (paint:1) goes on until both fields have been painted again and flushed to
+// the (offscreen) screen, with QWidget::repaint() on each, which is what the
+// event loop does with those requests a moment later.
+//
+// Reported per case: the mean time (manual timing of the keyClick alone, or
+// of the keyClick and the paint) and the slowest single keystroke seen
+// ("slowest_us").
 //
 //   bench/gui_keystroke_bench --benchmark_repetitions=3
 #include <benchmark/benchmark.h>
@@ -54,7 +61,9 @@ void CloseErrorBoxes() {
 
 void BM_Keystroke(benchmark::State& state) {
   const Case& c = kCases[state.range(0)];
+  const bool paint = state.range(1) != 0;
   QLineEdit* field = c.alfa ? window->Alfa : window->inv;
+  QLineEdit* other = c.alfa ? window->inv : window->Alfa;
   field->setFocus();
   QApplication::clipboard()->setText(c.text);
   QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
@@ -65,6 +74,10 @@ void BM_Keystroke(benchmark::State& state) {
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
     QTest::keyClick(field, c.key);
+    if (paint) {
+      field->repaint();
+      other->repaint();
+    }
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     state.SetIterationTime(seconds);
@@ -77,8 +90,8 @@ void BM_Keystroke(benchmark::State& state) {
   state.SetLabel(c.alfa ? "Alfa" : "inv");
 }
 BENCHMARK(BM_Keystroke)
-    ->ArgName("case")
-    ->DenseRange(0, std::size(kCases) - 1)
+    ->ArgNames({"case", "paint"})
+    ->ArgsProduct({benchmark::CreateDenseRange(0, std::size(kCases) - 1, 1), {0, 1}})
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 

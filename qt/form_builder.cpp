@@ -1,5 +1,9 @@
 #include "qt/form_builder.h"
 
+#include <QApplication>
+#include <QEvent>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QIcon>
@@ -14,7 +18,10 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <algorithm>
+
 #include "design/window_rules.h"
+#include "qt/accessibility.h"
 
 namespace qt_window {
 namespace {
@@ -33,7 +40,28 @@ QIcon CheckGlyph() {
   return check;
 }
 
+class ApplicationPaletteWatch final : public QObject {
+ public:
+  ApplicationPaletteWatch(QObject* owner, std::function<void()> changed)
+      : QObject(owner), changed_(std::move(changed)) {
+    QCoreApplication::instance()->installEventFilter(this);
+  }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == QCoreApplication::instance() &&
+        event->type() == QEvent::ApplicationPaletteChange)
+      changed_();
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  std::function<void()> changed_;
+};
+
 }  // namespace
+
+void WatchApplicationPalette(QWidget* window, std::function<void()> changed) {
+  new ApplicationPaletteWatch(window, std::move(changed));
+}
 
 FormBuilder::FormBuilder(const design::Form& form, int logicalDpi)
     : form_(form), dpi_(logicalDpi > 0 ? logicalDpi : ScreenDpi()) {}
@@ -50,8 +78,32 @@ QRect FormBuilder::scaled(const design::Rect& rect) const {
   return {r.left, r.top, r.width, r.height};
 }
 
+QString FormBuilder::family(std::string_view face) const {
+  const QString name = Text(face);
+  if (const auto known = families_.constFind(name); known != families_.cend()) return *known;
+  if (installed_.isEmpty()) installed_ = QFontDatabase::families();
+  const auto has = [this](const QString& family) {
+    return installed_.contains(family, Qt::CaseInsensitive);
+  };
+  QString shown = name;
+  if (!has(name)) {
+    // Arial's metric-compatible faces, as fontconfig's own aliases name them.
+    const QStringList substitutes =
+        name.compare(u"Arial", Qt::CaseInsensitive) == 0
+            ? QStringList{QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")}
+            : QStringList{};
+    const auto found = std::find_if(substitutes.cbegin(), substitutes.cend(), has);
+    if (found != substitutes.cend())
+      shown = *found;
+    else if (const QString desktop = QFontInfo(QGuiApplication::font()).family(); has(desktop))
+      shown = desktop;  // the desktop's own sans-serif
+  }
+  families_.insert(name, shown);
+  return shown;
+}
+
 QFont FormBuilder::font(const design::Font& font) const {
-  QFont qfont(Text(font.face));
+  QFont qfont(family(font.face));
   qfont.setStyleHint(QFont::SansSerif);  // an absent family falls back to sans
   qfont.setPixelSize(design::FontHeight(form_, font, dpi_));
   qfont.setBold(font.bold);
@@ -81,6 +133,7 @@ void FormBuilder::build(QWidget* client) {
     widget->setObjectName(Text(control.name));
     if (control.kind != design::Kind::Panel) widget->setFont(font(control.font));
     if (control.covered || control.tabOrder == 0) widget->setFocusPolicy(Qt::NoFocus);
+    if (control.covered) MarkCovered(widget);
     widgets_.insert(Text(control.name), widget);
   }
 }
@@ -133,8 +186,12 @@ QWidget* FormBuilder::make(const design::Control& control, QWidget* parent) cons
       memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
       // Tab leaves the memo for the button instead of being typed.
       memo->setTabChangesFocus(true);
-      QPalette palette = memo->palette();
+      // A fixed light grey background, on which the design's black is always
+      // readable: the text must not follow a dark theme's light text colour.
+      QPalette palette;
       palette.setColor(QPalette::Base, color(control.background));
+      const design::Rgb text = design::kAcceptedText;
+      palette.setColor(QPalette::Text, QColor(text.red, text.green, text.blue));
       memo->setPalette(palette);
       return memo;
     }

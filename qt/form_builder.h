@@ -6,6 +6,8 @@
 #include <QHash>
 #include <QRect>
 #include <QString>
+#include <QStringList>
+#include <functional>
 #include <string_view>
 
 #include "design/forms.h"
@@ -27,7 +29,16 @@ class FormBuilder {
   int dpi() const { return dpi_; }
   int scaled(int designPixels) const;
   QRect scaled(const design::Rect& rect) const;
+  // The design's font at this dpi, in the family family(font.face).
   QFont font(const design::Font& font) const;
+  // The installed family that shows the design's `face`: the face itself
+  // where it is installed; else, for Arial, a metric-compatible face
+  // (Liberation Sans, Arimo) where one is; else the family the desktop's
+  // default font is shown in. Named directly, so that Qt never searches for
+  // a substitute itself: that search sorts every installed font against the
+  // face, once for each script of the text, some milliseconds at start-up.
+  // Where none of these is installed, the face, which Qt then replaces.
+  QString family(std::string_view face) const;
   // The colour the design names, from the application's palette where the
   // system has it (the active-border colour has no palette role: Windows'
   // default, RGB(180, 180, 180), stands in for it).
@@ -39,7 +50,8 @@ class FormBuilder {
   // design name (QObject::objectName) and described by its purpose
   // (accessibleDescription is left to the window). Labels size themselves to
   // their text; a covered control and every control without a place in the
-  // Tab order never takes the focus.
+  // Tab order never takes the focus, and a covered control is not announced
+  // to a screen reader (MarkCovered).
   void build(QWidget* client);
 
   // The widget built for the design's control `name`; the program stops
@@ -57,7 +69,15 @@ class FormBuilder {
   const design::Form& form_;
   int dpi_;
   QHash<QString, QWidget*> widgets_;
+  mutable QStringList installed_;             // the installed families, once asked
+  mutable QHash<QString, QString> families_;  // face -> family(face)
 };
+
+// Calls `changed` after each change of the application's palette (a theme
+// change, QApplication::setPalette), for as long as `window` lives. A window
+// with a palette of its own needs it: Qt re-resolves the palettes of child
+// widgets when the application's changes, not those of such windows.
+void WatchApplicationPalette(QWidget* window, std::function<void()> changed);
 
 // A Qt string of a design text.
 inline QString Text(std::string_view utf8) {

@@ -1,20 +1,93 @@
 #include "qt/qt_field.h"
 
+#include <QApplication>
 #include <QColor>
+#include <QEvent>
 #include <QLineEdit>
 #include <QPalette>
 #include <QString>
+#include <algorithm>
+#include <cmath>
 
 #include "computation/number_text.h"
+#include "design/forms.h"
 #include "qt/error_box.h"
 
 namespace qt_window {
+namespace {
+
+constexpr double kReadable = 4.5;       // WCAG 2's contrast for ordinary text
+constexpr double kDistinguished = 3.0;  // and for large text or a UI component's state
+
+QColor Colour(design::Rgb rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
+
+// WCAG 2's relative luminance of an sRGB colour.
+double Luminance(const QColor& colour) {
+  const auto linear = [](double c) {
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+         0.0722 * linear(colour.blueF());
+}
+
+double Contrast(const QColor& a, const QColor& b) {
+  const double la = Luminance(a), lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// `from` moved towards `to` by steps of a twentieth until it has `wanted`
+// contrast with `base`; `to` itself if no step has.
+QColor Towards(const QColor& from, const QColor& to, const QColor& base, double wanted) {
+  for (int step = 0; step <= 20; ++step) {
+    const double t = step / 20.0;
+    const QColor c = QColor::fromRgbF(float(from.redF() + t * (to.redF() - from.redF())),
+                                      float(from.greenF() + t * (to.greenF() - from.greenF())),
+                                      float(from.blueF() + t * (to.blueF() - from.blueF())));
+    if (Contrast(c, base) >= wanted) return c;
+  }
+  return to;
+}
+
+// Calls `changed` after each change of the watched widget's palette.
+class PaletteWatch final : public QObject {
+ public:
+  PaletteWatch(QObject* parent, std::function<void()> changed)
+      : QObject(parent), changed_(std::move(changed)) {}
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::PaletteChange) changed_();
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  std::function<void()> changed_;
+};
+
+}  // namespace
+
+QColor ReadableTextColor(fields::TextColor color, const QColor& base, const QColor& paletteText) {
+  const QColor black = Colour(design::kAcceptedText);
+  const QColor red = Colour(design::kRejectedText);
+  if (Contrast(black, base) >= kReadable) {
+    if (color == fields::TextColor::Black) return black;
+    // Darkened only as far as it must be, so that it stays a red.
+    return Contrast(red, base) >= kDistinguished ? red : Towards(red, black, base, kDistinguished);
+  }
+  if (color == fields::TextColor::Black)
+    return Contrast(paletteText, base) >= kReadable ? paletteText : QColor(Qt::white);
+  return Towards(red, QColor(Qt::white), base, kReadable);
+}
 
 QtField::QtField(QLineEdit* edit) : edit_(edit) {
   connection_ = QObject::connect(edit_, &QLineEdit::textChanged, edit_, [this] { notify(); });
+  auto* watch = new PaletteWatch(edit_, [this] { applyColor(); });
+  edit_->installEventFilter(watch);
+  paletteWatch_ = watch;
 }
 
-QtField::~QtField() { QObject::disconnect(connection_); }
+QtField::~QtField() {
+  QObject::disconnect(connection_);
+  delete paletteWatch_.data();
+}
 
 std::string QtField::text() const { return edit_->text().toStdString(); }
 
@@ -25,9 +98,22 @@ void QtField::setText(const std::string& text) {
 }
 
 void QtField::setTextColor(fields::TextColor color) {
-  const QColor wanted = color == fields::TextColor::Red ? QColor(255, 0, 0) : QColor(0, 0, 0);
-  QPalette palette = edit_->palette();
-  if (edit_->testAttribute(Qt::WA_SetPalette) && palette.color(QPalette::Text) == wanted) return;
+  color_ = color;
+  applyColor();
+}
+
+void QtField::applyColor() {
+  if (!color_) return;
+  // The text colour the field would inherit, had it none of its own.
+  const QWidget* parent = edit_->parentWidget();
+  const QColor paletteText = (parent ? parent->palette() : QApplication::palette(edit_))
+                                 .color(QPalette::Active, QPalette::Text);
+  const QColor wanted = ReadableTextColor(
+      *color_, edit_->palette().color(QPalette::Active, QPalette::Base), paletteText);
+  if (edit_->testAttribute(Qt::WA_SetPalette) && edit_->palette().color(QPalette::Text) == wanted)
+    return;
+  // Only the Text role is the field's own: the rest follows the theme.
+  QPalette palette;
   palette.setColor(QPalette::Text, wanted);
   edit_->setPalette(palette);
 }

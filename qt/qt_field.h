@@ -1,8 +1,11 @@
 // The Field of the linked-field logic over a QLineEdit.
 #pragma once
 
+#include <QColor>
 #include <QMetaObject>
+#include <QPointer>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "fields/field.h"
@@ -11,12 +14,28 @@ class QLineEdit;
 
 namespace qt_window {
 
+// The colour a field's text is shown in for `color` on a field whose base
+// colour is `base`, where the palette's own text colour is `paletteText`.
+// Black counts as readable when its WCAG 2 contrast with the base is at least
+// 4.5:1; then the result is the design's exact black, and its exact red where
+// that has at least 3:1 (on white it has 4:1), else a darker red with 3:1.
+// Otherwise the accepted colour is `paletteText` (or white, if that is not
+// readable either) and the rejected one the design's red lightened towards
+// white until it has 4.5:1.
+QColor ReadableTextColor(fields::TextColor color, const QColor& base, const QColor& paletteText);
+
 // Adapts one QLineEdit, which must outlive it. Texts cross as UTF-8.
 //   setText compares first and then calls QLineEdit::setText, whose
 //     textChanged is emitted synchronously, inside the call, and only for a
 //     different text: the handler runs nested, before setText returns.
-//   setTextColor sets the palette's Text role to RGB(0,0,0) or RGB(255,0,0);
-//     until the first call the edit keeps the palette it inherits.
+//   setTextColor sets the palette's Text role: the design's black
+//     (design::kAcceptedText) or red (kRejectedText) wherever black is
+//     readable on the field's base colour, as on every light palette; on a
+//     dark base, where it is not, the palette's own text colour and a light
+//     red, both readable there and distinct (ReadableTextColor). The colour
+//     follows every later change of the field's palette (a theme or
+//     application palette change). Until the first call the edit keeps the
+//     palette it inherits.
 //   The handler runs on every textChanged, typed or set. A
 //     computation::FloatingPointOverflow leaving it is caught right here,
 //     where the notification is delivered, since exceptions must not travel
@@ -38,8 +57,13 @@ class QtField final : public fields::Field {
 
  private:
   void notify();
+  // Sets the Text role for the last colour asked for, as the field's current
+  // palette needs it.
+  void applyColor();
 
   QLineEdit* edit_;
+  std::optional<fields::TextColor> color_;
+  QPointer<QObject> paletteWatch_;
   std::function<void()> handler_;
   QMetaObject::Connection connection_;
 };

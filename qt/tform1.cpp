@@ -25,6 +25,7 @@
 #include "design/window_rules.h"
 #include "fields/linked_fields.h"
 #include "platform/platform.h"
+#include "qt/accessibility.h"
 #include "qt/form_builder.h"
 #include "qt/help_menu.h"
 #include "qt/qt_field.h"
@@ -166,6 +167,8 @@ void TForm1::PrepareScaling() {
 TForm1::TForm1(computation::Separators separators, QWidget* parent) : QMainWindow(parent) {
   // Before the first widget asks the style for anything.
   FormStyle::Install();
+  // Before the window is titled: a screen reader may ask from then on.
+  qt_window::InstallAccessibleInterfaces();
 
   const design::Form& form = design::kForm1;
   qt_window::FormBuilder design(form, qt_window::FormBuilder::ScreenDpi());
@@ -177,7 +180,12 @@ TForm1::TForm1(computation::Separators separators, QWidget* parent) : QMainWindo
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   setLayoutDirection(Qt::LeftToRight);
   applyFaceColour();
+  qt_window::WatchApplicationPalette(this, [this] { applyFaceColour(); });
 
+  // The menu bar stays in the window, where the design puts it, also on a
+  // desktop that offers a global menu: Qt asks the session bus for one,
+  // synchronously, when a menu bar is created, unless told not to.
+  QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
   MainMenu1 = new QMenuBar(this);
   MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
   setMenuBar(MainMenu1);
@@ -231,13 +239,12 @@ TForm1::TForm1(computation::Separators separators, QWidget* parent) : QMainWindo
   inv->setFocus(Qt::OtherFocusReason);
   inv->selectAll();
 
+  // The covered Edit1 and Button1 are not announced at all (FormBuilder).
   Label1->setBuddy(Edit1);
   Label4->setBuddy(inv);
   Label7->setBuddy(Alfa);
-  Edit1->setAccessibleName(Label1->text());
   inv->setAccessibleName(Label4->text());
   Alfa->setAccessibleName(Label7->text());
-  Button1->setAccessibleName(Button1->text());
 
   inv->setToolTip(Text(design::kInvToolTip.text));
   inv->setToolTipDuration(design::kInvToolTip.visibleMs);
@@ -257,7 +264,13 @@ TForm1::TForm1(computation::Separators separators, QWidget* parent) : QMainWindo
   settingsFilter_ = std::move(filter);
 #endif
 
+  // Sized now, before the native window exists: a top-level widget resized
+  // once it is created (as a layout would do when it is first shown) is
+  // placed by its client area from then on, and the frame would stand a
+  // title bar higher than the designed place.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
+  layout()->activate();
+  // The designed place on the screen, the outer frame's corner; not scaled.
   move(form.left, form.top);
 }
 
@@ -314,9 +327,6 @@ bool TForm1::event(QEvent* event) {
       break;
     case QEvent::ThemeChange:
       reloadSeparators();
-      applyFaceColour();
-      break;
-    case QEvent::ApplicationPaletteChange:
       applyFaceColour();
       break;
     default:

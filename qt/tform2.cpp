@@ -7,11 +7,14 @@
 #include <QPushButton>
 
 #include "design/forms.h"
+#include "qt/accessibility.h"
 #include "qt/form_builder.h"
 
 TForm2::TForm2(QWidget* parent, int logicalDpi)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+  // Before the window is titled: announced as a dialog from the first question.
+  qt_window::InstallAccessibleInterfaces();
   const design::Form& form = design::kForm2;
   qt_window::FormBuilder design(form, logicalDpi);
 
@@ -21,9 +24,14 @@ TForm2::TForm2(QWidget* parent, int logicalDpi)
   setObjectName(qt_window::Text(form.instance));
   setWindowTitle(qt_window::Text(form.caption));
   setFont(design.font(form.font));
-  QPalette windowPalette = palette();
-  windowPalette.setColor(QPalette::Window, qt_window::FormBuilder::color(form.color));
-  setPalette(windowPalette);
+  // The face colour follows the theme.
+  const auto applyFaceColour = [this] {
+    QPalette windowPalette = palette();
+    windowPalette.setColor(QPalette::Window, qt_window::FormBuilder::color(design::kForm2.color));
+    setPalette(windowPalette);
+  };
+  applyFaceColour();
+  qt_window::WatchApplicationPalette(this, applyFaceColour);
   setAutoFillBackground(true);
   setFixedSize(design.scaled(form.clientWidth), design.scaled(form.clientHeight));
   // The designed place on the screen, the outer frame's corner; not scaled.

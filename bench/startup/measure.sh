@@ -2,7 +2,7 @@
 # Start-up time and peak memory of the calculator against a bare Qt 6 program
 # (one QMainWindow with one QLineEdit), side by side in one run under Xvfb.
 #
-#   bench/startup/measure.sh [-n RUNS] [-B BUILD_DIR] [-x INVOLUTE] [-s SETTLE_MS]
+#   bench/startup/measure.sh [-n RUNS] [-B BUILD_DIR] [-x INVOLUTE] [-s SETTLE_MS] [-l LOCALE]
 #
 #   -n RUNS       runs of each program, interleaved (default 20), after one
 #                 warm-up run of each that is not counted
@@ -11,6 +11,9 @@
 #   -x INVOLUTE   measure this executable instead of building one
 #   -s SETTLE_MS  how long each program stays up after its window is mapped,
 #                 so that its first paint counts towards the peak (default 500)
+#   -l LOCALE     LANG and LC_ALL of both programs (default ru_RU.UTF-8, a
+#                 Russian desktop's: the calculator loads Qt's Russian
+#                 translation; C.UTF-8 measures it without one)
 #
 # Time: from just before exec to the MapNotify of the program's top-level
 # window (map_timer.c). Memory: peak resident set, /usr/bin/time -f %M around
@@ -25,13 +28,14 @@ here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 . "$root/scripts/lib.sh"
 
-runs=20 build="$root/build/startup" involute="" settle=500
-while getopts "n:B:x:s:" opt; do
+runs=20 build="$root/build/startup" involute="" settle=500 locale=ru_RU.UTF-8
+while getopts "n:B:x:s:l:" opt; do
   case $opt in
     n) runs=$OPTARG ;;
     B) build=$OPTARG ;;
     x) involute=$OPTARG ;;
     s) settle=$OPTARG ;;
+    l) locale=$OPTARG ;;
     *) usage "$0"; exit 2 ;;
   esac
 done
@@ -66,13 +70,14 @@ start_xvfb "$work" || exit 1
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 export QT_QPA_PLATFORM=xcb
-unset WAYLAND_DISPLAY QT_SCALE_FACTOR QT_FONT_DPI QT_ENABLE_HIGHDPI_SCALING || true
+unset LANGUAGE WAYLAND_DISPLAY QT_SCALE_FACTOR QT_FONT_DPI QT_ENABLE_HIGHDPI_SCALING || true
 
 # run_one NAME EXE: one measured start; appends "NAME map_us maxrss_kib" to
 # the table.
 run_one() {
   local name=$1 exe=$2 line
-  line=$(/usr/bin/time -f %M -o "$work/rss" "$timer" -s "$settle" "$exe" 2>>"$work/stderr") ||
+  line=$(LANG=$locale LC_ALL=$locale \
+    /usr/bin/time -f %M -o "$work/rss" "$timer" -s "$settle" "$exe" 2>>"$work/stderr") ||
     { echo "The run of $name failed:" >&2; tail -n 5 "$work/stderr" >&2; exit 1; }
   case $line in *closed=yes*) ;; *) echo "$name did not close cleanly: $line" >&2 ;; esac
   local us=${line#map_us=}; us=${us%% *}
@@ -107,7 +112,7 @@ read -r bm bm1 bm3 bmmin bmmax < <(stats bare 3)
 read -r im im1 im3 immin immax < <(stats involute 3)
 
 echo
-echo "$runs runs each, interleaved; median [quartiles] (min-max)"
+echo "$runs runs each, interleaved, LANG=LC_ALL=$locale; median [quartiles] (min-max)"
 awk -v bt="$bt" -v bt1="$bt1" -v bt3="$bt3" -v btmin="$btmin" -v btmax="$btmax" \
     -v it="$it" -v it1="$it1" -v it3="$it3" -v itmin="$itmin" -v itmax="$itmax" \
     -v bm="$bm" -v bm1="$bm1" -v bm3="$bm3" -v bmmin="$bmmin" -v bmmax="$bmmax" \

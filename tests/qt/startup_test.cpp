@@ -44,6 +44,7 @@ class StartupTest : public QObject {
   void programIconHasTheTitleAndTaskBarSizesOnly();
   void everyMainWindowSharesOneApplicationStyle();
   void aStyleSheetLiesOverTheApplicationStyle();
+  void menuBarStaysInTheWindowWithoutAskingForAGlobalMenu();
 };
 
 void StartupTest::startsWithoutImageFormatPlugins() {
@@ -104,6 +105,15 @@ void StartupTest::aStyleSheetLiesOverTheApplicationStyle() {
   qApp->setStyleSheet(QString());
   QCOMPARE(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay, nullptr, first.inv),
            500);
+}
+
+void StartupTest::menuBarStaysInTheWindowWithoutAskingForAGlobalMenu() {
+  // Qt asks the session bus for a global menu bar, synchronously, whenever a
+  // menu bar is created without this attribute.
+  TForm1 form(computation::Separators{});
+  QVERIFY(QCoreApplication::testAttribute(Qt::AA_DontUseNativeMenuBar));
+  QVERIFY(!form.MainMenu1->isNativeMenuBar());
+  QCOMPARE(form.menuBar(), form.MainMenu1);
 }
 
 QTEST_MAIN(StartupTest)

@@ -2,6 +2,7 @@
 // sets (96 by default on the offscreen platform, 120 through its
 // configuration file); TFORM1_TEST_DPI names the one expected.
 #include <QApplication>
+#include <QFontInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -102,6 +103,14 @@ void TForm1LayoutTest::controlsSitWhereTheDesignPutsThem() {
 }
 
 void TForm1LayoutTest::fontsScaleWithTheDesign() {
+  // The face shown is the one the system shows for the design's face (on
+  // Linux without Microsoft's fonts: Liberation Sans for Arial, the desktop's
+  // sans-serif for MS Sans Serif), whichever family the font names.
+  const auto shownFamily = [](const char* face) {
+    QFont font(QString::fromLatin1(face));
+    font.setStyleHint(QFont::SansSerif);
+    return QFontInfo(font).family();
+  };
   // The form's font: 14 px at 120 dpi scaled by the dpi; the labels' 17 px
   // by the design text height over 16.
   const int formPixels = at120() ? 14 : 11;
@@ -109,11 +118,11 @@ void TForm1LayoutTest::fontsScaleWithTheDesign() {
   for (QWidget* w : {static_cast<QWidget*>(form_->inv), static_cast<QWidget*>(form_->Alfa),
                      static_cast<QWidget*>(form_->Edit1), static_cast<QWidget*>(form_->Button1)}) {
     QCOMPARE(w->font().pixelSize(), formPixels);
-    QCOMPARE(w->font().family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(QFontInfo(w->font()).family(), shownFamily("MS Sans Serif"));
   }
   for (QLabel* label : form_->findChildren<QLabel*>()) {
     QCOMPARE(label->font().pixelSize(), labelPixels);
-    QCOMPARE(label->font().family(), QStringLiteral("Arial"));
+    QCOMPARE(QFontInfo(label->font()).family(), shownFamily("Arial"));
     QCOMPARE(label->font().bold(), label == form_->Label3 || label == form_->Label6);
   }
   // The menu bar keeps the desktop's own font.

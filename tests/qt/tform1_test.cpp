@@ -5,11 +5,14 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSizeGrip>
 #include <QStatusBar>
@@ -17,11 +20,13 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
+#include <cmath>
 #include <memory>
 
 #include "computation/fp_setting.h"
 #include "qt/tform1.h"
 #include "qt/tform2.h"
+#include "qt/translations.h"
 
 namespace {
 
@@ -35,6 +40,56 @@ QString ColourOf(const QLineEdit* edit) {
 const QString kBlack = QStringLiteral("#000000");
 const QString kRed = QStringLiteral("#ff0000");
 const QString kInherited = QStringLiteral("inherited");
+
+// WCAG 2's contrast ratio of two colours, from their relative luminances.
+double Contrast(const QColor& a, const QColor& b) {
+  const auto luminance = [](const QColor& c) {
+    const auto linear = [](double v) {
+      return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+  };
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// An application palette by name: "default" (the platform's), "dark" (a
+// dark theme's: light text on dark fields) or "grey" (dark text on
+// mid-grey fields, where pure red is hard to read).
+QPalette NamedPalette(const QString& name, const QPalette& platform) {
+  QPalette palette = platform;
+  if (name == u"dark") {
+    palette.setColor(QPalette::Window, QColor(0x2d, 0x2d, 0x2d));
+    palette.setColor(QPalette::WindowText, QColor(0xdc, 0xdc, 0xdc));
+    palette.setColor(QPalette::Button, QColor(0x35, 0x35, 0x35));
+    palette.setColor(QPalette::ButtonText, QColor(0xdc, 0xdc, 0xdc));
+    palette.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
+    palette.setColor(QPalette::Text, QColor(0xdc, 0xdc, 0xdc));
+  } else if (name == u"grey") {
+    palette.setColor(QPalette::Base, QColor(0x80, 0x80, 0x80));
+    palette.setColor(QPalette::Text, QColor(0, 0, 0));
+  }
+  return palette;
+}
+
+// The test runs under a Russian locale (qt.tform1_ru) rather than C.
+bool Russian() { return QLocale().language() == QLocale::Russian; }
+
+// Right-clicks the centre of `widget` through its window, as the window
+// system delivers a click, and returns the texts of the context menu that
+// opens, separators left out; the menu is closed again.
+QStringList ContextMenuTexts(QWidget* widget) {
+  QWidget* window = widget->window();
+  const QPoint at = widget->mapTo(window, widget->rect().center());
+  QTest::mouseClick(window->windowHandle(), Qt::RightButton, {}, at);
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  if (!menu) return {QStringLiteral("no context menu")};
+  QStringList texts;
+  for (const QAction* action : menu->actions())
+    if (!action->isSeparator()) texts << action->text();
+  menu->close();
+  return texts;
+}
 
 // Sets the environment's locale for the separators and restores it.
 class ScopedLcAll {
@@ -65,6 +120,8 @@ class TForm1Test : public QObject {
   static void initMain() { TForm1::PrepareScaling(); }
 
  private slots:
+  // As the program starts: Qt's translations for the locale of the test.
+  void initTestCase() { qt_window::InstallQtTranslations(); }
   void init();
   void cleanup();
 
@@ -91,6 +148,13 @@ class TForm1Test : public QObject {
   void statusBarNeverShowsText();
   void controlsHaveAccessibleNames_data();
   void controlsHaveAccessibleNames();
+  void coveredControlsAreNotAnnounced();
+  void fieldTextReadableInEveryTheme_data();
+  void fieldTextReadableInEveryTheme();
+  void qtTextsInTheUsersLanguage_data();
+  void qtTextsInTheUsersLanguage();
+  void errorBoxButtonInTheUsersLanguage();
+  void aLanguageWithoutATranslationChangesNothing();
 
  private:
   void activate();
@@ -575,10 +639,6 @@ void TForm1Test::controlsHaveAccessibleNames_data() {
                        << "Значение инволюты X=";
   QTest::newRow("Alfa") << "Alfa"
                         << "Угол  а =";
-  QTest::newRow("Edit1") << "Edit1"
-                         << "Значение инволюты X=";
-  QTest::newRow("Button1") << "Button1"
-                           << "Вычислить >>>";
   QTest::newRow("Label6") << "Label6"
                           << "X=INV(a)=tg(a)-a";
   QTest::newRow("Label8") << "Label8"
@@ -588,9 +648,10 @@ void TForm1Test::controlsHaveAccessibleNames_data() {
 void TForm1Test::controlsHaveAccessibleNames() {
   QFETCH(QString, control);
   QFETCH(QString, name);
-  const QHash<QString, QWidget*> controls{{"inv", form_->inv},       {"Alfa", form_->Alfa},
-                                          {"Edit1", form_->Edit1},   {"Button1", form_->Button1},
-                                          {"Label6", form_->Label6}, {"Label8", form_->Label8}};
+  const QHash<QString, QWidget*> controls{{"inv", form_->inv},
+                                          {"Alfa", form_->Alfa},
+                                          {"Label6", form_->Label6},
+                                          {"Label8", form_->Label8}};
   QWidget* widget = controls.value(control);
   QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
   QVERIFY(accessible);
@@ -600,6 +661,163 @@ void TForm1Test::controlsHaveAccessibleNames() {
   }
   QCOMPARE(form_->Label4->buddy(), form_->inv);
   QCOMPARE(form_->Label7->buddy(), form_->Alfa);
+}
+
+void TForm1Test::coveredControlsAreNotAnnounced() {
+  // The whole window as a screen reader walks it: through the child lists,
+  // from the window down, each child knowing its parent and its place.
+  QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form_.get());
+  QVERIFY(window);
+  QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Инволюта"));
+  QHash<QObject*, QAccessibleInterface*> announced;
+  QList<QAccessibleInterface*> pending{window};
+  while (!pending.isEmpty()) {
+    QAccessibleInterface* at = pending.takeFirst();
+    for (int i = 0; i < at->childCount(); ++i) {
+      QAccessibleInterface* child = at->child(i);
+      QVERIFY(child);
+      QCOMPARE(child->parent(), at);
+      QCOMPARE(at->indexOfChild(child), i);
+      announced.insert(child->object(), child);
+      pending << child;
+    }
+  }
+  const QList<QWidget*> covered{form_->Label1, form_->Edit1, form_->Label2, form_->Label3,
+                                form_->Button1};
+  for (QWidget* control : covered) {
+    QVERIFY2(!announced.contains(control), qPrintable(control->objectName()));
+    // Not announced, yet there, shown and enabled as before.
+    QVERIFY(control->isVisible());
+    QVERIFY(control->isEnabled());
+  }
+  QAccessibleInterface* panel1 = announced.value(form_->Panel1);
+  QVERIFY(panel1);
+  QCOMPARE(panel1->childCount(), 1);  // only Panel2, which covers the rest
+  QCOMPARE(panel1->child(0)->object(), form_->Panel2);
+  QCOMPARE(panel1
+               ->childAt(form_->Edit1->mapToGlobal(QPoint(4, 4)).x(),
+                         form_->Edit1->mapToGlobal(QPoint(4, 4)).y())
+               ->object(),
+           form_->Panel2);
+  // What the user sees is all there: one editable field per caption.
+  for (QWidget* shown : std::initializer_list<QWidget*>{
+           form_->inv, form_->Alfa, form_->Label4, form_->Label5, form_->Label6, form_->Label7,
+           form_->Label8, form_->MainMenu1, form_->StatusBar1})
+    QVERIFY2(announced.contains(shown), qPrintable(shown->objectName()));
+  int editable = 0;
+  for (QAccessibleInterface* a : std::as_const(announced))
+    if (a->role() == QAccessible::EditableText) ++editable;
+  QCOMPARE(editable, 2);
+  QCOMPARE(announced.value(form_->inv)->text(QAccessible::Name),
+           QStringLiteral("Значение инволюты X="));
+  QCOMPARE(announced.value(form_->inv)->text(QAccessible::Value), QStringLiteral("1.00"));
+}
+
+void TForm1Test::fieldTextReadableInEveryTheme_data() {
+  QTest::addColumn<QString>("typedUnder");  // the palette while typing
+  QTest::addColumn<QString>("shownUnder");  // the palette after it, at run time
+  QTest::addColumn<bool>("exact");          // the design's own black and red
+  QTest::newRow("default: exact black and red") << "default"
+                                                << "default" << true;
+  QTest::newRow("dark") << "dark"
+                        << "dark" << false;
+  QTest::newRow("dark theme chosen while running") << "default"
+                                                   << "dark" << false;
+  QTest::newRow("back to light: exact again") << "dark"
+                                              << "default" << true;
+  QTest::newRow("grey fields") << "grey"
+                               << "grey" << false;
+}
+
+void TForm1Test::fieldTextReadableInEveryTheme() {
+  QFETCH(QString, typedUnder);
+  QFETCH(QString, shownUnder);
+  QFETCH(bool, exact);
+  const QPalette platform = QApplication::palette();
+  const auto restore = qScopeGuard([&] { QApplication::setPalette(platform); });
+  QApplication::setPalette(NamedPalette(typedUnder, platform));
+
+  // "20" in Alfa is accepted and writes inv; the "0" after it is rejected.
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  QTest::keyClicks(form_->Alfa, "200");
+  QCOMPARE(form_->inv->text(), QStringLiteral("0.01"));
+  QApplication::setPalette(NamedPalette(shownUnder, platform));
+
+  const QColor base = NamedPalette(shownUnder, platform).color(QPalette::Base);
+  for (QLineEdit* field : {form_->inv, form_->Alfa})
+    QCOMPARE(field->palette().color(QPalette::Base), base);  // the theme reached the fields
+  const QColor accepted = form_->inv->palette().color(QPalette::Text);
+  const QColor rejected = form_->Alfa->palette().color(QPalette::Text);
+  const QString shown = QStringLiteral("accepted %1, rejected %2 on %3")
+                            .arg(accepted.name(), rejected.name(), base.name());
+  QVERIFY2(Contrast(accepted, base) >= 3.0, qPrintable(shown));
+  QVERIFY2(Contrast(rejected, base) >= 3.0, qPrintable(shown));
+  QVERIFY2(accepted != rejected, qPrintable(shown));
+  QVERIFY2(rejected.red() > rejected.green() + 64 && rejected.red() > rejected.blue() + 64,
+           qPrintable(shown));  // still a red
+  if (exact) {
+    QCOMPARE(accepted, QColor(0, 0, 0));
+    QCOMPARE(rejected, QColor(255, 0, 0));
+  }
+
+  // And the next keys colour the same way: Backspace makes Alfa accepted.
+  QTest::keyClick(form_->Alfa, Qt::Key_Backspace);
+  QCOMPARE(form_->Alfa->palette().color(QPalette::Text), accepted);
+}
+
+void TForm1Test::qtTextsInTheUsersLanguage_data() {
+  QTest::addColumn<QString>("field");
+  QTest::newRow("inv") << "inv";
+  QTest::newRow("Alfa") << "Alfa";
+}
+
+void TForm1Test::qtTextsInTheUsersLanguage() {
+  QFETCH(QString, field);
+  QLineEdit* edit = field == u"inv" ? form_->inv : form_->Alfa;
+  // The field's own context menu, with the names of its shortcuts.
+  const QStringList russian{"&Отменить действие\tCtrl+Z", "&Повторить действие\tCtrl+Y",
+                            "&Вырезать\tCtrl+X",          "&Копировать\tCtrl+C",
+                            "В&ставить\tCtrl+V",          "Удалить",
+                            "Выделить всё\tCtrl+A"};
+  const QStringList english{"&Undo\tCtrl+Z",  "&Redo\tCtrl+Y", "Cu&t\tCtrl+X",      "&Copy\tCtrl+C",
+                            "&Paste\tCtrl+V", "Delete",        "Select All\tCtrl+A"};
+  QCOMPARE(ContextMenuTexts(edit), Russian() ? russian : english);
+  QCOMPARE(QApplication::activePopupWidget(), nullptr);
+  QCOMPARE(QKeySequence(Qt::Key_Space).toString(QKeySequence::NativeText),
+           Russian() ? QStringLiteral("Пробел") : QStringLiteral("Space"));
+  // The menu changed nothing: the field still converts.
+  QCOMPARE(QApplication::focusWidget(), edit);
+  QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(edit, '1');
+  QCOMPARE(edit->text(), QStringLiteral("1"));
+  QCOMPARE((edit == form_->inv ? form_->Alfa : form_->inv)->text(),
+           edit == form_->inv ? QStringLiteral("64.87") : QStringLiteral("0.00"));
+}
+
+void TForm1Test::errorBoxButtonInTheUsersLanguage() {
+  QTest::keyClicks(form_->inv, "1e5000");
+  auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+  QVERIFY(box);
+  // Qt's Russian translation keeps "OK" for this button.
+  QCOMPARE(box->button(QMessageBox::Ok)->text(), QStringLiteral("OK"));
+  QCOMPARE(box->text(), QStringLiteral("Floating point overflow."));
+  QTest::keyClick(box, Qt::Key_Return);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCOMPARE(QApplication::activeModalWidget(), nullptr);
+}
+
+void TForm1Test::aLanguageWithoutATranslationChangesNothing() {
+  // Qt has no translation into Esperanto: nothing is installed, nothing said.
+  const QString before = QCoreApplication::translate("QLineEdit", "&Copy");
+  const bool russian = Russian();
+  const QLocale saved;
+  QLocale::setDefault(QLocale(QLocale::Esperanto));
+  const auto restore = qScopeGuard([&] { QLocale::setDefault(saved); });
+  QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+  qt_window::InstallQtTranslations();
+  QCOMPARE(QCoreApplication::translate("QLineEdit", "&Copy"), before);
+  QCOMPARE(QKeySequence(Qt::Key_Space).toString(QKeySequence::NativeText),
+           russian ? QStringLiteral("Пробел") : QStringLiteral("Space"));
 }
 
 QTEST_MAIN(TForm1Test)

@@ -1,9 +1,11 @@
 // The About window and the Help menu, driven through real key and mouse
 // events on the offscreen platform.
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QFrame>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -19,6 +21,7 @@
 
 #include "qt/help_menu.h"
 #include "qt/tform2.h"
+#include "qt/translations.h"
 
 class TForm2Test : public QObject {
   Q_OBJECT
@@ -34,6 +37,8 @@ class TForm2Test : public QObject {
   }
 
  private slots:
+  // As the program starts: Qt's translations for the locale of the test.
+  void initTestCase() { qt_window::InstallQtTranslations(); }
   void init() { form = std::make_unique<TForm2>(nullptr, 96); }
   void cleanup() { form.reset(); }
 
@@ -53,6 +58,9 @@ class TForm2Test : public QObject {
   void geometry();
   void memoShowsAllTextWithoutScrollBars();
   void helpMenu();
+  void qtTextsInTheUsersLanguage();
+  void announcedAsADialog();
+  void memoReadableUnderADarkTheme();
 };
 
 void TForm2Test::memoLines_data() {
@@ -310,6 +318,96 @@ void TForm2Test::helpMenu() {
   QTRY_VERIFY(help.N3->isVisible());
   QTest::mouseClick(help.N3, Qt::LeftButton, {}, help.N3->actionGeometry(help.N4).center());
   QCOMPARE(triggered.count(), 1);
+}
+
+void TForm2Test::qtTextsInTheUsersLanguage() {
+  QVERIFY(showActive());
+  // A right click on the memo, as the window system delivers it: the menu of
+  // a read-only text, with the names of its shortcuts.
+  const QPoint at = form->Memo1->mapTo(form.get(), form->Memo1->rect().center());
+  QTest::mouseClick(form->windowHandle(), Qt::RightButton, {}, at);
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  QVERIFY(menu);
+  QStringList texts;
+  for (const QAction* action : menu->actions())
+    if (!action->isSeparator()) texts << action->text();
+  menu->close();
+  const bool russian = QLocale().language() == QLocale::Russian;
+  const QStringList expected = russian ? QStringList{"&Копировать\tCtrl+C", "Выделить всё\tCtrl+A"}
+                                       : QStringList{"&Copy\tCtrl+C", "Select All\tCtrl+A"};
+  QCOMPARE(texts, expected);
+  QCOMPARE(form->BitBtn1->text(), QStringLiteral("OK"));  // the program's own text
+  QVERIFY(form->isVisible());
+}
+
+void TForm2Test::announcedAsADialog() {
+  QVERIFY(showActive());
+  QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form.get());
+  QVERIFY(window);
+  QCOMPARE(window->role(), QAccessible::Dialog);
+  QCOMPARE(window->text(QAccessible::Name), QStringLiteral("О программе"));
+  QVERIFY(!window->state().invisible);
+
+  // Everything in it, found through the child lists as a screen reader finds it.
+  QList<QAccessibleInterface*> all;
+  QList<QAccessibleInterface*> pending{window};
+  while (!pending.isEmpty()) {
+    QAccessibleInterface* at = pending.takeFirst();
+    for (int i = 0; i < at->childCount(); ++i) {
+      QAccessibleInterface* child = at->child(i);
+      QVERIFY(child);
+      QCOMPARE(child->parent(), at);
+      QCOMPARE(at->indexOfChild(child), i);
+      all << child;
+      pending << child;
+    }
+  }
+  auto find = [&](QObject* object) {
+    for (QAccessibleInterface* a : all)
+      if (a->object() == object) return a;
+    return static_cast<QAccessibleInterface*>(nullptr);
+  };
+  QAccessibleInterface* memo = find(form->Memo1);
+  QVERIFY2(memo, "the memo is not in the window's tree");
+  QCOMPARE(memo->role(), QAccessible::EditableText);
+  QVERIFY(memo->state().readOnly);
+  QVERIFY(!memo->state().editable);
+  QVERIFY(memo->state().focused);
+  QVERIFY(memo->textInterface());
+  QCOMPARE(memo->textInterface()->text(0, memo->textInterface()->characterCount()),
+           form->Memo1->toPlainText());
+  QAccessibleInterface* button = find(form->BitBtn1);
+  QVERIFY2(button, "the button is not in the window's tree");
+  QCOMPARE(button->role(), QAccessible::Button);
+  QCOMPARE(button->text(QAccessible::Name), QStringLiteral("OK"));
+  QVERIFY(button->state().focusable);
+  QVERIFY(button->actionInterface());
+  button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  QTRY_VERIFY(form->isHidden());  // pressed as a screen reader presses it (animated)
+}
+
+void TForm2Test::memoReadableUnderADarkTheme() {
+  const QPalette platform = QApplication::palette();
+  QPalette dark = platform;
+  dark.setColor(QPalette::Window, QColor(0x2d, 0x2d, 0x2d));
+  dark.setColor(QPalette::Button, QColor(0x35, 0x35, 0x35));
+  dark.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
+  dark.setColor(QPalette::Text, QColor(0xdc, 0xdc, 0xdc));
+  dark.setColor(QPalette::WindowText, QColor(0xdc, 0xdc, 0xdc));
+  QApplication::setPalette(dark);
+  TForm2 created(nullptr, 96);  // created under the dark theme
+  QApplication::setPalette(platform);
+  QApplication::setPalette(dark);  // and the theme changed while it lives
+  for (TForm2* window : {&created, form.get()}) {
+    // The memo keeps its fixed light grey, with dark text on it; the window
+    // takes the theme's face colour.
+    const QPalette memo = window->Memo1->palette();
+    QCOMPARE(memo.color(QPalette::Base), QColor(180, 180, 180));
+    QCOMPARE(memo.color(QPalette::Text), QColor(0, 0, 0));
+    QCOMPARE(window->palette().color(QPalette::Window), QColor(0x35, 0x35, 0x35));
+  }
+  QApplication::setPalette(platform);
+  QCOMPARE(form->palette().color(QPalette::Window), platform.color(QPalette::Button));
 }
 
 QTEST_MAIN(TForm2Test)
