@@ -23,6 +23,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 . "$root/scripts/lib.sh"
+ensure_packages "${WINDOWS_PACKAGES[@]}"
 
 [ $# -eq 1 ] || { sed -n '5,6p' "$0" >&2; exit 2; }
 wine=/usr/lib/wine/wine64
