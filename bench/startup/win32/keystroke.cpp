@@ -9,14 +9,15 @@
 // involute values "0.5", "3.58", "1", "0.004", "4", "1e-300") into it
 // character by character. One key is a WM_CHAR sent to the control, which
 // returns once the control and the program's handler of its EN_CHANGE have
-// run, followed by RedrawWindow(RDW_UPDATENOW | RDW_ALLCHILDREN) of the
-// window, which returns once what the key changed is painted. Both are timed
-// together with std::chrono::steady_clock (QueryPerformanceCounter). Between
-// inputs the field is emptied (select all, Backspace), untimed.
+// run ("handled"), followed by RedrawWindow(RDW_UPDATENOW | RDW_ALLCHILDREN)
+// of the window, which returns once what the key changed is painted
+// ("painted", the whole key). Timed with std::chrono::steady_clock
+// (QueryPerformanceCounter). Between inputs the field is emptied (select all,
+// Backspace), untimed.
 //
 // A timing loop of its own rather than Google Benchmark, which Debian does not
-// build for MinGW: it prints the number of keys, the median, the 90th
-// percentile and the slowest key, and the text of every EDIT of the window
+// build for MinGW: it prints, for both, the number of keys, the median, the
+// 90th percentile and the slowest key, and the text of every EDIT of the window
 // after the last input, so the run shows that the keys did what a user's
 // would. Exit status 1 if the program or its window cannot be found.
 #include <windows.h>
@@ -136,28 +137,33 @@ int main(int argc, char* argv[]) {
   }
 
   using Clock = std::chrono::steady_clock;
-  std::vector<double> micros;
-  auto key = [&](wchar_t c) {
-    SendMessageW(field, WM_CHAR, c, 1);
-    RedrawWindow(top, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+  auto since = [](Clock::time_point start) {
+    return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
   };
+  std::vector<double> handled, painted;  // to the end of the handler; to the end of painting
   for (int round = 0; round < rounds; ++round) {
     for (const std::string& input : inputs) {
       SendMessageW(field, EM_SETSEL, 0, -1);
-      key(L'\b');
+      SendMessageW(field, WM_CHAR, L'\b', 1);
+      RedrawWindow(top, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
       for (char c : input) {
         const auto start = Clock::now();
-        key(static_cast<wchar_t>(static_cast<unsigned char>(c)));
-        micros.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+        SendMessageW(field, WM_CHAR, static_cast<wchar_t>(static_cast<unsigned char>(c)), 1);
+        handled.push_back(since(start));
+        RedrawWindow(top, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+        painted.push_back(since(start));
       }
     }
   }
 
-  std::vector<double> sorted = micros;
-  std::sort(sorted.begin(), sorted.end());
-  auto at = [&](double p) { return sorted[static_cast<size_t>(p * (sorted.size() - 1))]; };
-  std::printf("keys=%zu median_us=%.1f p90_us=%.1f max_us=%.1f\n", sorted.size(), at(0.5),
-              at(0.9), sorted.back());
+  auto report = [](const char* what, std::vector<double> times) {
+    std::sort(times.begin(), times.end());
+    auto at = [&](double p) { return times[static_cast<size_t>(p * (times.size() - 1))]; };
+    std::printf("%-8s keys=%zu median_us=%.1f p90_us=%.1f max_us=%.1f\n", what, times.size(),
+                at(0.5), at(0.9), times.back());
+  };
+  report("handled", handled);
+  report("painted", painted);
   for (HWND edit : edits)
     std::printf("edit%s: \"%s\"\n", edit == field ? " (typed into)" : "", Utf8(Text(edit)).c_str());
   std::fflush(stdout);

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Start-up time and peak memory of involute.exe against a bare Win32 program
 # (one window with one EDIT, bare.cpp), side by side in one run under wine on
-# one Xvfb.
+# one Xvfb; then the time of one keystroke in both windows (keystroke.cpp).
 #
-#   bench/startup/win32/measure.sh [-n RUNS] [-B BUILD_DIR] [-x INVOLUTE_EXE] [-s SETTLE_MS]
+#   bench/startup/win32/measure.sh [-n RUNS] [-k ROUNDS] [-B BUILD_DIR] [-x INVOLUTE_EXE] [-s SETTLE_MS]
 #
 #   -n RUNS          runs of each program, interleaved (default 20), after one
 #                    warm-up run of each that is not counted
+#   -k ROUNDS        rounds of the keystroke timer's inputs (default 50, 1000
+#                    keys in each window; 0 leaves the keystrokes out)
 #   -B BUILD_DIR     where the bare program, the timer, the wine prefix and
 #                    (without -x) the calculator are built (default build/startup-win32)
 #   -x INVOLUTE_EXE  measure this involute.exe instead of building one
@@ -27,14 +29,15 @@ here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../../.." && pwd)
 . "$root/scripts/lib.sh"
 
-runs=20 build="$root/build/startup-win32" involute="" settle=500
-while getopts "n:B:x:s:" opt; do
+runs=20 rounds=50 build="$root/build/startup-win32" involute="" settle=500
+while getopts "n:k:B:x:s:" opt; do
   case $opt in
     n) runs=$OPTARG ;;
+    k) rounds=$OPTARG ;;
     B) build=$OPTARG ;;
     x) involute=$OPTARG ;;
     s) settle=$OPTARG ;;
-    *) sed -n '6,15p' "$0" >&2; exit 2 ;;
+    *) sed -n '6,17p' "$0" >&2; exit 2 ;;
   esac
 done
 case $runs in '' | *[!0-9]* | 0) echo "RUNS must be a positive number" >&2; exit 2 ;; esac
@@ -46,7 +49,7 @@ build=$(cd "$build" && pwd)
 echo "Building the bare program and the timer in $build ..."
 cmake -S "$here" -B "$build/bare" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" >/dev/null
-cmake --build "$build/bare" -j "$(jobs)" --target bare_win32 >/dev/null
+cmake --build "$build/bare" -j "$(jobs)" >/dev/null
 bare="$build/bare.exe"
 x86_64-w64-mingw32-strip -o "$bare" "$build/bare/bare_win32.exe"
 cc -O2 -o "$build/map_timer" "$here/../map_timer.c" -lX11
@@ -122,3 +125,13 @@ awk -v bt="$(median bare 2 1 '')" -v it="$(median involute 2 1 '')" \
 }'
 printf 'sizes     bare.exe %d bytes, involute.exe %d bytes\n' "$(stat -c %s "$bare")" "$(stat -c %s "$involute")"
 echo "Raw runs: $build/startup-runs.tsv"
+
+[ "$rounds" -gt 0 ] || exit 0
+echo
+echo "One keystroke, $rounds rounds of the timer's inputs typed into the focused field:"
+for p in involute bare; do
+  [ $p = bare ] && exe=$bare || exe=$involute
+  echo "$p:"
+  timeout 600 "$wine" "$build/bare/keystroke_win32.exe" "Z:${exe//\//\\}" "$rounds" \
+    </dev/null 2>&1 | tr -d '\r' | sed 's/^/  /'
+done
