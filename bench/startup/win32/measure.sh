@@ -2,8 +2,13 @@
 # Start-up time and peak memory of involute.exe against a bare Win32 program
 # (one window with one EDIT, bare.cpp), side by side in one run under wine on
 # one Xvfb; then the time of one keystroke in both windows (keystroke.cpp).
+# Given INGREDIENTS, it prices those instead: the bare program against the
+# probe (probe.cpp) with each set of ingredients, such as comctl+menu, or
+# manifest+comctl (the probe with the calculator's manifest); "icon" loads
+# the calculator's own icon from involute.exe; "involute" is the calculator.
 #
-#   bench/startup/win32/measure.sh [-n RUNS] [-k ROUNDS] [-B BUILD_DIR] [-x INVOLUTE_EXE] [-s SETTLE_MS]
+#   bench/startup/win32/measure.sh [-n RUNS] [-k ROUNDS] [-B BUILD_DIR] [-x INVOLUTE_EXE]
+#                                  [-s SETTLE_MS] [INGREDIENTS...]
 #
 #   -n RUNS          runs of each program, interleaved (default 20), after one
 #                    warm-up run of each that is not counted
@@ -37,9 +42,10 @@ while getopts "n:k:B:x:s:" opt; do
     B) build=$OPTARG ;;
     x) involute=$OPTARG ;;
     s) settle=$OPTARG ;;
-    *) sed -n '6,17p' "$0" >&2; exit 2 ;;
+    *) sed -n '11,23p' "$0" >&2; exit 2 ;;
   esac
 done
+shift $((OPTIND - 1))
 case $runs in '' | *[!0-9]* | 0) echo "RUNS must be a positive number" >&2; exit 2 ;; esac
 
 ensure_packages "${WINDOWS_PACKAGES[@]}" "${BENCH_PACKAGES[@]}"
@@ -80,10 +86,34 @@ timeout 20 "$wineserver" -p </dev/null >/dev/null 2>&1 || true
 [ -f "$WINEPREFIX/system.reg" ] ||
   timeout 180 "$wine" wineboot -i </dev/null >/dev/null 2>&1 || { echo "wineboot failed" >&2; exit 1; }
 
-# run_one NAME EXE: one measured start; appends "NAME map_us maxrss_kib".
+# The programs measured, and the command line of each.
+declare -A command
+names=(bare)
+command[bare]=$bare
+if [ $# -eq 0 ]; then
+  names+=(involute)
+  command[involute]=$involute
+fi
+for set in "$@"; do
+  names+=("$set")
+  if [ "$set" = involute ]; then command[involute]=$involute; continue; fi
+  exe="$build/bare/probe_win32.exe" words=""
+  for word in ${set//+/ }; do
+    case $word in
+      manifest) exe="$build/bare/probe_manifest_win32.exe" ;;
+      icon) words+=" icon Z:${involute//\//\\}" ;;
+      comctl | menu | fonts | about) words+=" $word" ;;
+      *) echo "Unknown ingredient: $word" >&2; exit 2 ;;
+    esac
+  done
+  command[$set]="$exe$words"
+done
+
+# run_one NAME: one measured start; appends "NAME map_us maxrss_kib".
 run_one() {
-  local name=$1 exe=$2 line
-  line=$(timeout 60 "$timer" -s "$settle" -t 10000 "$wine" "$exe" 2>>"$work/stderr" </dev/null) ||
+  local name=$1 line args
+  read -r -a args <<<"${command[$name]}"
+  line=$(timeout 60 "$timer" -s "$settle" -t 10000 "$wine" "${args[@]}" 2>>"$work/stderr" </dev/null) ||
     { echo "The run of $name failed: $line" >&2; tail -n 5 "$work/stderr" >&2; exit 1; }
   case $line in *closed=yes*) ;; *) echo "$name did not close cleanly: $line" >&2 ;; esac
   local us=${line#map_us=} kib=${line#*maxrss_kib=}
@@ -91,15 +121,13 @@ run_one() {
 }
 
 echo "Warm-up (not counted) ..."
-run_one bare "$bare"; run_one involute "$involute"
+for name in "${names[@]}"; do run_one "$name"; done
 : >"$work/runs"
 echo "Measuring $runs runs of each on $DISPLAY ..."
-for i in $(seq "$runs"); do
-  if [ $((i % 2)) -eq 1 ]; then
-    run_one bare "$bare"; run_one involute "$involute"
-  else
-    run_one involute "$involute"; run_one bare "$bare"
-  fi
+# Each round starts with the next program, so that none always runs first.
+n=${#names[@]}
+for i in $(seq 0 $((runs - 1))); do
+  for j in $(seq 0 $((n - 1))); do run_one "${names[$(((i + j) % n))]}"; done
 done
 { printf 'program\tmap_us\tmaxrss_kib\n'; tr ' ' '\t' <"$work/runs"; } >"$build/startup-runs.tsv"
 
@@ -114,13 +142,16 @@ median() { summary "$@" | cut -d' ' -f1; }
 
 echo
 echo "$runs runs each, interleaved; median [quartiles] (min-max)"
-printf '%-9s %-40s %s\n' "" "exec to window mapped" "peak resident memory"
-for p in bare involute; do
-  printf '%-9s %-40s %s\n' "$p" "$(summary $p 2 1000 ms)" "$(summary $p 3 1024 MiB)"
+printf '%-24s %-40s %-40s %s\n' "" "exec to window mapped" "peak resident memory" "against bare"
+for p in "${names[@]}"; do
+  printf '%-24s %-40s %-40s %s\n' "$p" "$(summary "$p" 2 1000 ms)" "$(summary "$p" 3 1024 MiB)" \
+    "$(awk -v bt="$(median bare 2 1 '')" -v t="$(median "$p" 2 1 '')" \
+           -v bm="$(median bare 3 1 '')" -v m="$(median "$p" 3 1 '')" 'BEGIN {
+         printf "%+.1f ms %+.2f MiB (%.2fx, %.2fx)", (t - bt) / 1000, (m - bm) / 1024, t / bt, m / bm }')"
 done
+[ $# -eq 0 ] || { echo "Raw runs: $build/startup-runs.tsv"; exit 0; }
 awk -v bt="$(median bare 2 1 '')" -v it="$(median involute 2 1 '')" \
     -v bm="$(median bare 3 1 '')" -v im="$(median involute 3 1 '')" 'BEGIN {
-  printf "ratio     time %.2fx, memory %.2fx\n", it / bt, im / bm
   printf "target    within 1.10x: time %s, memory %s\n", (it / bt <= 1.1 ? "met" : "MISSED"), (im / bm <= 1.1 ? "met" : "MISSED")
 }'
 printf 'sizes     bare.exe %d bytes, involute.exe %d bytes\n' "$(stat -c %s "$bare")" "$(stat -c %s "$involute")"
