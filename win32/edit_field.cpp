@@ -23,7 +23,9 @@ std::wstring WindowText(HWND window) {
 
 }  // namespace
 
-EditField::EditField(HWND edit) : edit_(edit) { SetPropW(edit_, kFieldProperty, this); }
+EditField::EditField(HWND edit) : edit_(edit), notified_(WindowText(edit)) {
+  SetPropW(edit_, kFieldProperty, this);
+}
 
 EditField::~EditField() {
   if (IsWindow(edit_)) RemovePropW(edit_, kFieldProperty);
@@ -51,9 +53,11 @@ void EditField::setTextColor(fields::TextColor color) {
 void EditField::onTextChanged(std::function<void()> handler) { handler_ = std::move(handler); }
 
 void EditField::notify() noexcept {
-  if (!handler_) return;
   try {
-    handler_();
+    std::wstring now = WindowText(edit_);
+    if (now == notified_) return;
+    notified_ = std::move(now);
+    if (handler_) handler_();
   } catch (const computation::FloatingPointOverflow& error) {
     ShowErrorBox(error.what());
   } catch (...) {

@@ -32,7 +32,9 @@ class EditField final : public fields::Field {
   // The field over `control`, or null when it is not one.
   static EditField* From(HWND control) noexcept;
 
-  // Runs the handler for an EN_CHANGE of the control. A floating-point
+  // Runs the handler for an EN_CHANGE of the control whose text differs
+  // from the text of the last one (some EDIT implementations notify a
+  // change of the selection, Ctrl+A, as a change of the text). A floating-point
   // overflow of the number reader ends the handler there and is shown in
   // the error box; nothing leaves this call.
   void notify() noexcept;
@@ -47,6 +49,7 @@ class EditField final : public fields::Field {
   HWND edit_;
   std::optional<fields::TextColor> color_;  // unset: never coloured
   std::function<void()> handler_;
+  std::wstring notified_;  // the text at creation or at the last notification
 };
 
 }  // namespace win32_window
