@@ -5,7 +5,8 @@
 # Given INGREDIENTS, it prices those instead: the bare program against the
 # probe (probe.cpp) with each set of ingredients, such as comctl+menu, or
 # manifest+comctl (the probe with the calculator's manifest); "icon" loads
-# the calculator's own icon from involute.exe; "involute" is the calculator.
+# the calculator's own icon from involute.exe; "probe" is the probe with none
+# (the bare program, but importing COMCTL32.dll); "involute" is the calculator.
 #
 #   bench/startup/win32/measure.sh [-n RUNS] [-k ROUNDS] [-B BUILD_DIR] [-x INVOLUTE_EXE]
 #                                  [-s SETTLE_MS] [INGREDIENTS...]
@@ -103,6 +104,7 @@ for set in "$@"; do
       manifest) exe="$build/bare/probe_manifest_win32.exe" ;;
       icon) words+=" icon Z:${involute//\//\\}" ;;
       comctl | menu | fonts | about) words+=" $word" ;;
+      probe) ;;  # the probe alone: the bare program importing COMCTL32.dll
       *) echo "Unknown ingredient: $word" >&2; exit 2 ;;
     esac
   done
