@@ -14,7 +14,9 @@
 #    UninstallString that names the installed uninstaller.
 # 2. The shortcut, opened as Explorer opens it, starts the installed exe, whose
 #    window "Инволюта" is mapped on the display; a WM_CLOSE (taskkill) ends it.
-# 3. `Uninstall.exe /S` removes the folder, the shortcut and the key.
+# 3. The installer run again over the installed program (an upgrade) leaves
+#    one installation: the same folder, shortcut and key.
+# 4. `Uninstall.exe /S` removes the folder, the shortcut and the key.
 #
 # Exits non-zero, saying what is wrong, on the first failure. Every wine call is
 # bounded by a timeout; wine's menu builder is off, so nothing is written
@@ -118,6 +120,15 @@ program_pids | grep -qx "$pid" ||
 echo "window \"Инволюта\" shown by C:\\Program Files\\Involute\\involute.exe"
 w 30 taskkill /im involute.exe || fail "taskkill failed"
 wait_for 20 no_program || fail "the program did not end on WM_CLOSE"
+
+echo "== installing again over it"
+w 120 "$installer" /S || fail "the second installation failed or timed out"
+[ -f "$dir/involute.exe" ] && [ -f "$shortcut" ] || fail "the second installation lost the exe or the shortcut"
+[ "$(key_value InstallLocation)" = 'C:\Program Files\Involute' ] ||
+  fail "InstallLocation is '$(key_value InstallLocation)'"
+others=$(find "$drive_c" -iname involute.exe -not -path "$dir/*" | wc -l)
+[ "$others" -eq 0 ] || fail "involute.exe installed a second time elsewhere"
+echo "one installation after the second"
 
 echo "== uninstalling silently: Uninstall.exe /S"
 # The uninstaller copies itself to the temporary folder and runs from there,

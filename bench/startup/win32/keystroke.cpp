@@ -16,8 +16,8 @@
 // Backspace), untimed.
 //
 // A timing loop of its own rather than Google Benchmark, which Debian does not
-// build for MinGW: it prints, for both, the number of keys, the median, the
-// 90th percentile and the slowest key, and the text of every EDIT of the window
+// build for MinGW: it prints, for both and for each input's keys painted, the
+// number of keys, the median, the 90th percentile and the slowest key, and the text of every EDIT of the window
 // after the last input, so the run shows that the keys did what a user's
 // would. Exit status 1 if the program or its window cannot be found.
 #include <windows.h>
@@ -140,9 +140,12 @@ int main(int argc, char* argv[]) {
   auto since = [](Clock::time_point start) {
     return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
   };
-  std::vector<double> handled, painted;  // to the end of the handler; to the end of painting
+  // To the end of the handler, and to the end of painting; all keys, and by input.
+  std::vector<double> handled, painted;
+  std::vector<std::vector<double>> paintedBy(inputs.size());
   for (int round = 0; round < rounds; ++round) {
-    for (const std::string& input : inputs) {
+    for (size_t i = 0; i < inputs.size(); ++i) {
+      const std::string& input = inputs[i];
       SendMessageW(field, EM_SETSEL, 0, -1);
       SendMessageW(field, WM_CHAR, L'\b', 1);
       RedrawWindow(top, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
@@ -152,18 +155,20 @@ int main(int argc, char* argv[]) {
         handled.push_back(since(start));
         RedrawWindow(top, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
         painted.push_back(since(start));
+        paintedBy[i].push_back(painted.back());
       }
     }
   }
 
-  auto report = [](const char* what, std::vector<double> times) {
+  auto report = [](const std::string& what, std::vector<double> times) {
     std::sort(times.begin(), times.end());
     auto at = [&](double p) { return times[static_cast<size_t>(p * (times.size() - 1))]; };
-    std::printf("%-8s keys=%zu median_us=%.1f p90_us=%.1f max_us=%.1f\n", what, times.size(),
-                at(0.5), at(0.9), times.back());
+    std::printf("%-16s keys=%zu median_us=%.1f p90_us=%.1f max_us=%.1f\n", what.c_str(),
+                times.size(), at(0.5), at(0.9), times.back());
   };
   report("handled", handled);
   report("painted", painted);
+  for (size_t i = 0; i < inputs.size(); ++i) report("painted \"" + inputs[i] + "\"", paintedBy[i]);
   for (HWND edit : edits)
     std::printf("edit%s: \"%s\"\n", edit == field ? " (typed into)" : "", Utf8(Text(edit)).c_str());
   std::fflush(stdout);
