@@ -11,9 +11,14 @@ namespace {
 bool quit = false;
 int quitCode = 0;
 
-bool DeliverOne() {
+constexpr UINT kSystemTimer = 0x0118;  // WM_SYSTIMER: caret blink, button animation
+
+// Delivers one message; false when there was none. `timer` tells whether it
+// was a timer's, which comes by itself forever and so never counts as work.
+bool DeliverOne(bool* timer = nullptr) {
   MSG message;
   if (!PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) return false;
+  if (timer) *timer = message.message == WM_TIMER || message.message == kSystemTimer;
   if (message.message == WM_QUIT) {
     quit = true;
     quitCode = static_cast<int>(message.wParam);
@@ -38,12 +43,14 @@ INPUT Key(WORD key, bool up) {
 }  // namespace
 
 void Pump(int idleMs) {
-  DWORD idleSince = GetTickCount();
+  const DWORD start = GetTickCount();
+  DWORD idleSince = start;
   for (;;) {
-    if (DeliverOne()) {
-      idleSince = GetTickCount();
-      continue;
-    }
+    bool timer = false;
+    const bool delivered = DeliverOne(&timer);
+    if (delivered && !timer) idleSince = GetTickCount();
+    if (static_cast<int>(GetTickCount() - start) >= 5000) return;  // busy for good: enough
+    if (delivered) continue;
     if (static_cast<int>(GetTickCount() - idleSince) >= idleMs) return;
     MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
   }
