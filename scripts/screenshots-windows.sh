@@ -50,7 +50,7 @@ export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d" LC_ALL=ru_RU.UTF
 ensure_locales ru_RU.UTF-8
 cleanup() {
   timeout 20 "$wineserver" -k >/dev/null 2>&1 || true
-  [ -n "$app_pid" ] && wait "$app_pid" 2>/dev/null
+  if [ -n "$app_pid" ]; then wait "$app_pid" 2>/dev/null || true; fi
   if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
   rm -rf "$work"
 }
