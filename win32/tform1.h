@@ -38,9 +38,10 @@ class TForm1 {
 
   computation::Separators separators() const;
 
-  // The menu commands, as WM_COMMAND carries them.
-  static constexpr int kN2Command = 2;
-  static constexpr int kN4Command = 4;
+  // The menu commands, as WM_COMMAND carries them; far from IDOK and
+  // IDCANCEL, which IsDialogMessage sends with no control for Enter and Esc.
+  static constexpr int kN2Command = 1002;
+  static constexpr int kN4Command = 1004;
 
   HWND Form1 = nullptr;  // the window
   HMENU MainMenu1 = nullptr;

@@ -242,6 +242,21 @@ TEST_F(TForm1Test, TabMovesBetweenTheTwoFieldsOnlySelectingTheText) {
   }
 }
 
+TEST_F(TForm1Test, EnterAndEscInAFieldDoNothing) {
+  for (HWND field : {form_->inv, form_->Alfa}) {
+    if (GetFocus() != field) tabTo(field);
+    PressKey(VK_RETURN);
+    PressKey(VK_ESCAPE);
+    Pump(100);
+    EXPECT_EQ(GetFocus(), field);
+    EXPECT_TRUE(IsWindowVisible(form_->Form1));
+    EXPECT_FALSE(about_->isVisible());
+    EXPECT_FALSE(TakeQuit());
+  }
+  EXPECT_EQ(TextOf(form_->inv), L"1.00");
+  EXPECT_EQ(TextOf(form_->Alfa), L"");
+}
+
 TEST_F(TForm1Test, AClickEntersAFieldWithoutSelecting) {
   SetWindowTextW(form_->Alfa, L"12");
   RECT alfa = WindowRectOf(form_->Alfa);
