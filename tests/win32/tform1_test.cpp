@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -224,6 +225,32 @@ TEST_P(OverflowTest, ShowsTheErrorBoxAndTheProgramWorksOn) {
 
 INSTANTIATE_TEST_SUITE_P(Fields, OverflowTest, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Alfa" : "inv"; });
+
+// Any other error that escapes a handler is stopped before the system's
+// frames too, and shown in the same box with its own message.
+TEST_F(TForm1Test, AnyErrorOfAHandlerIsShownAndTheWindowWorksOn) {
+  win32_window::EditField* field = win32_window::EditField::From(form_->inv);
+  ASSERT_TRUE(field);
+  int calls = 0;
+  field->onTextChanged([&calls] {
+    ++calls;
+    throw std::runtime_error("Test fault");
+  });
+  ErrorBoxSeen seen;
+  std::thread answer = AnswerErrorBox(seen, win32_window::ApplicationTitle(), form_->Form1);
+  TypeCharacter(L'5');
+  const bool typed = PumpUntil([&] { return TextOf(form_->inv) == L"5" && seen.found; }, 15000);
+  answer.join();
+  ASSERT_TRUE(typed);
+  EXPECT_EQ(seen.text, L"Test fault.");
+  EXPECT_EQ(calls, 1);
+  ASSERT_TRUE(Activate(form_->Form1));
+  ASSERT_TRUE(PumpUntil([&] { return GetFocus() == form_->inv; }));
+  field->onTextChanged([&calls] { ++calls; });
+  TypeCharacter(L'6');
+  EXPECT_TRUE(PumpUntil([&] { return TextOf(form_->inv) == L"56"; }));
+  EXPECT_EQ(calls, 2);
+}
 
 TEST_F(TForm1Test, TabMovesBetweenTheTwoFieldsOnlySelectingTheText) {
   SetWindowTextW(form_->Alfa, L"12");
