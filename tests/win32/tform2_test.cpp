@@ -175,6 +175,20 @@ TEST_F(TForm2Test, WindowAndButtonAreTheDesigns) {
   EXPECT_TRUE(SendMessageW(about_->BitBtn1, BM_GETIMAGE, IMAGE_ICON, 0));  // the check mark
   EXPECT_EQ(SendMessageW(about_->Form2, DM_GETDEFID, 0, 0),
             MAKELONG(GetDlgCtrlID(about_->BitBtn1), DC_HASDEFID));
+
+  // The glyph is painted: the button shows the check mark's green.
+  ASSERT_TRUE(showActive());
+  RedrawWindow(about_->BitBtn1, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+  HDC dc = GetDC(about_->BitBtn1);
+  const SIZE size = ClientSize(about_->BitBtn1);
+  int green = 0;
+  for (int y = 0; y < size.cy; ++y)
+    for (int x = 0; x < size.cx; ++x) {
+      const COLORREF pixel = GetPixel(dc, x, y);
+      if (GetGValue(pixel) > 120 && GetRValue(pixel) < 80 && GetBValue(pixel) < 80) ++green;
+    }
+  ReleaseDC(about_->BitBtn1, dc);
+  EXPECT_GT(green, 10);
 }
 
 }  // namespace
