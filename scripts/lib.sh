@@ -18,8 +18,12 @@ FUZZ_PACKAGES=(cmake ninja-build clang libclang-rt-14-dev libmpfr-dev)
 # peak memory, xdotool for real input, imagemagick to capture windows.
 BENCH_PACKAGES=("${BUILD_PACKAGES[@]}" xvfb xauth libx11-dev time x11-utils xdotool imagemagick)
 # The Windows cross build and its tests under wine (scripts/test-windows.sh):
-# MinGW-w64 with POSIX threads, wine, and GoogleTest's source to build for it.
-WINDOWS_PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64-posix wine64 googletest locales)
+# MinGW-w64 with POSIX threads, wine, GoogleTest's source to build for it and
+# icoutils for the window's .ico resources;
+# NSIS for the installer (scripts/build-windows.sh), and a display and real X
+# input for the installer's test (packaging/windows/test-installer.sh).
+WINDOWS_PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64-posix wine64 googletest locales
+  icoutils nsis xvfb xauth xdotool)
 
 # ensure_packages PKG...: installs the packages that are not installed yet;
 # runs apt-get update first, once, only when something is missing.

@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
-# Cross-compiles the numeric core, the platform layer and their tests for
-# 64-bit Windows with MinGW-w64, and runs the tests under wine, once with the
-# Russian and once with the English user locale. Exits non-zero on any failure.
+# Cross-compiles the Windows program (the native Win32 window), the numeric
+# core, the platform layer and all their tests for 64-bit Windows with
+# MinGW-w64, and runs the tests under wine, once with the Russian and once with
+# the English user locale; the window tests on a private Xvfb display, and the
+# layout test once more at 120 dpi. Exits non-zero on any failure.
 #
-#   scripts/test-windows.sh            # build dir build/windows
-#   BUILD_DIR=build-win scripts/test-windows.sh
+#   scripts/test-windows.sh                        # build dir build/windows
+#   BUILD_DIR=build-win scripts/test-windows.sh    # relative or absolute
 #
-# The window is not built here (no Qt for MinGW in Debian); see docs/windows.md.
+# The configuration is the preset windows (CMakePresets.json), which
+# scripts/build-windows.sh shares but for the build type and the tests.
+#
 # Every wine call is bounded by a timeout, so a stuck wine cannot hang the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -15,36 +19,40 @@ cd "$(dirname "$0")/.."
 ensure_packages "${WINDOWS_PACKAGES[@]}"
 ensure_locales ru_RU.UTF-8 en_US.UTF-8
 
-build=${BUILD_DIR:-build/windows}
+mkdir -p "${BUILD_DIR:-build/windows}"
+build=$(cd "${BUILD_DIR:-build/windows}" && pwd)
 wine=/usr/lib/wine/wine64
 wineserver=/usr/lib/wine/wineserver
 now() { date +%s.%N; }
 since() { awk -v a="$1" -v b="$(now)" 'BEGIN { printf "%.1f", b - a }'; }
 start=$(now)
 
-# GoogleTest is built from Debian's source for the target; the tests that need
-# MPFR (none for MinGW in Debian) are left out; tests are listed when ctest
-# runs, so that building needs no wine.
-cmake -S . -B "$build" -G Ninja \
-  -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DINVOLUTE_GUI=OFF -DINVOLUTE_BENCH=OFF -DINVOLUTE_MPFR_TESTS=OFF \
-  -DINVOLUTE_GTEST_SOURCE_DIR=/usr/src/googletest \
-  -DCMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE=PRE_TEST >/dev/null
-cmake --build "$build" -j "$(jobs)"
+# The preset windows: GoogleTest built from Debian's source for the target; the
+# tests that need MPFR (none for MinGW in Debian) left out; tests listed when
+# ctest runs, so that building needs no wine.
+cmake --preset windows -B "$build" >/dev/null
+cmake --build "$build" -j "$(build_jobs)"
 echo "Windows build: $(since "$start") s"
 
-# A private prefix under the build directory, no debug output, no display, and
-# no offer to install Mono or Gecko.
-export WINEPREFIX="$PWD/$build/wineprefix" WINEARCH=win64 WINEDEBUG=-all
+# Windows' own DLLs only: the program must run on a bare Windows.
+imports=$(x86_64-w64-mingw32-objdump -p "$build/app/involute.exe" | awk '/DLL Name:/ { print $3 }')
+echo "involute.exe imports: $(echo $imports)"
+foreign=$(echo "$imports" | grep -viE '^(kernel32|user32|gdi32|comctl32|msvcrt|advapi32|shell32|ole32|uxtheme)\.dll$' || true)
+[ -z "$foreign" ] || { echo "involute.exe imports DLLs that are not Windows' own: $foreign" >&2; exit 1; }
+
+# A private prefix under the build directory, no debug output, no offer to
+# install Mono or Gecko, and a display of its own for the windows.
+export WINEPREFIX="$build/wineprefix" WINEARCH=win64 WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
-unset DISPLAY WAYLAND_DISPLAY
+unset WAYLAND_DISPLAY
+xvfb_pid=""
 # One server for all the test processes, and with it wine's own background
 # services; `wineserver -k` ends both, for this prefix only, when this script
-# ends. Every wine process that may start those services gets /dev/null for
-# its input and output: a service that inherited the caller's pipe would keep
-# it open after the script has ended.
-trap 'timeout 20 "$wineserver" -k >/dev/null 2>&1 || true' EXIT
+# ends, and then the display goes. Every wine process that may start those
+# services gets /dev/null for its input and output: a service that inherited
+# the caller's pipe would keep it open after the script has ended.
+trap 'timeout 20 "$wineserver" -k >/dev/null 2>&1 || true; [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true' EXIT
+start_xvfb "$build"
 timeout 20 "$wineserver" -p </dev/null >/dev/null 2>&1 || true  # may run already
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
   t=$(now)
@@ -52,6 +60,19 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
     { echo "wineboot failed or timed out" >&2; exit 1; }
   echo "wine prefix created: $(since "$t") s"
 fi
+reg() { timeout 60 "$wine" reg add "$@" /f </dev/null >/dev/null 2>&1; }
+# The windows live in wine's own desktop window: without a window manager,
+# wine would wait two seconds for one each time a window is hidden. The
+# desktop is made when the server starts, so a new setting restarts it.
+if ! grep -q '"Desktop"="Default"' "$WINEPREFIX/user.reg" 2>/dev/null; then
+  reg 'HKCU\Software\Wine\Explorer' /v Desktop /d Default
+  reg 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1280x1024
+  timeout 20 "$wineserver" -k >/dev/null 2>&1 || true
+  timeout 20 "$wineserver" -w >/dev/null 2>&1 || true
+  timeout 20 "$wineserver" -p </dev/null >/dev/null 2>&1 || true
+fi
+log_pixels() { reg 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1"; }
+log_pixels 96  # also after a run that ended at 120
 t=$(now)
 timeout 60 "$wine" "$build/tests/platform/platform_test.exe" --gtest_list_tests \
   </dev/null >/dev/null 2>&1
@@ -64,7 +85,7 @@ for run in "ru_RU.UTF-8 2C A0" "en_US.UTF-8 2E 2C"; do
   log="$build/ctest-$locale.log"
   run_ctest() {
     LC_ALL=$locale INVOLUTE_EXPECTED_SEPARATORS="$decimal $thousands" \
-      ctest --test-dir "$build" --output-on-failure --no-tests=error -j "$(jobs)" --timeout 60 "$@"
+      ctest --test-dir "$build" --output-on-failure --no-tests=error -j "$(build_jobs)" --timeout 120 "$@"
   }
   if ! run_ctest >"$log" 2>&1; then
     # On a loaded machine a wine process now and then fails to start at all
@@ -79,5 +100,17 @@ for run in "ru_RU.UTF-8 2C A0" "en_US.UTF-8 2E 2C"; do
     grep -E 'tests passed' "$log.rerun"
   fi
   grep -E 'tests passed|Total Test time' "$log"
+
+  # Both windows at 120 dpi, wine's LogPixels as the display settings set it.
+  log_pixels 120
+  if ! LC_ALL=$locale INVOLUTE_TEST_DPI=120 timeout 120 "$wine" \
+      "$build/tests/win32/layout_test.exe" </dev/null >"$build/layout-120-$locale.log" 2>&1; then
+    log_pixels 96
+    cat "$build/layout-120-$locale.log"
+    echo "the layout at 120 dpi failed" >&2
+    exit 1
+  fi
+  log_pixels 96
+  echo "layout at 120 dpi: $(grep -E 'PASSED' "$build/layout-120-$locale.log")"
 done
 echo "Windows tests: $(since "$start") s in all"

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Builds the Windows program with MinGW-w64, as it ships:
+#
+#   scripts/build-windows.sh BUILD_DIR
+#
+#   BUILD_DIR/involute.exe                the program, stripped (as in both below)
+#   BUILD_DIR/involute-<version>-win64.exe  the installer (NSIS)
+#   BUILD_DIR/involute-<version>-win64.zip  the portable ZIP: involute.exe alone
+#
+# A Release build of the native Win32 window (no Qt), statically linked, so the
+# exe imports Windows' own DLLs only. Installs the Debian packages it needs
+# first. packaging/windows/test-installer.sh BUILD_DIR/involute-*-win64.exe
+# checks the installer under wine.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+. "$root/scripts/lib.sh"
+[ $# -eq 1 ] || { usage "$0"; exit 2; }
+
+ensure_packages "${WINDOWS_PACKAGES[@]}"
+mkdir -p "$1"
+build=$(cd "$1" && pwd)
+
+# The preset windows (CMakePresets.json), as it ships: Release, no tests.
+(cd "$root" && cmake --preset windows -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF) >/dev/null
+cmake --build "$build" -j "$(build_jobs)" --target involute
+
+# The installer and the ZIP (cpack installs the exe stripped into both); the
+# ZIP's exe is then BUILD_DIR/involute.exe, byte for byte what ships.
+rm -f "$build"/involute-*-win64.exe "$build"/involute-*-win64.zip
+(cd "$build" && cpack --config CPackConfig.cmake -B "$build" >"$build/cpack.log" 2>&1) ||
+  { cat "$build/cpack.log" >&2; echo "cpack failed" >&2; exit 1; }
+zip=$(ls "$build"/involute-*-win64.zip)
+(cd "$build" && rm -f involute.exe && cmake -E tar xf "$zip" involute.exe)
+rm -rf "$build/_CPack_Packages"
+
+for f in "$build/involute.exe" "$build"/involute-*-win64.exe "$zip"; do
+  printf '%10d  %s\n' "$(stat -c %s "$f")" "${f#"$PWD"/}"
+done

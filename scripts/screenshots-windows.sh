@@ -1,0 +1,101 @@
+#!/usr/bin/env bash
+# Screenshots of the Windows program (involute.exe) under wine at 96 dots per
+# inch, on an Xvfb of its own, driven by real X input (xdotool), saved to
+# docs/screenshots/.
+#
+#   scripts/screenshots-windows.sh [-B BUILD_DIR] [-x INVOLUTE_EXE] [-o OUT_DIR]
+#
+#   -B BUILD_DIR     where scripts/build-windows.sh builds the program when -x
+#                    is not given (default build/windows-release); the wine
+#                    prefix goes there too
+#   -x INVOLUTE_EXE  photograph this involute.exe instead of building one
+#   -o OUT_DIR       where the PNGs go (default docs/screenshots)
+#
+# Files: win32-main-96.png (as started), win32-main-20-96.png ("20" typed into
+# the angle field after a Tab from the involute field) and win32-about-96.png
+# (opened from the keyboard: F10, Right to "Справка", Down, Enter on
+# "О программе"). There is no window manager, so each picture is what wine
+# puts in the window's X window: the menu bar and the client area, without a
+# title bar (as in the Qt program's screenshots). Wine's own drawing of title
+# bars needs its Marlett font (Debian's fonts-wine), which the tests do without.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+. "$root/scripts/lib.sh"
+
+build="$root/build/windows-release" involute="" out="$root/docs/screenshots"
+while getopts "B:x:o:" opt; do
+  case $opt in
+    B) build=$OPTARG ;;
+    x) involute=$OPTARG ;;
+    o) out=$OPTARG ;;
+    *) sed -n '6,12p' "$0" >&2; exit 2 ;;
+  esac
+done
+
+ensure_packages "${WINDOWS_PACKAGES[@]}" "${BENCH_PACKAGES[@]}"
+if [ -z "$involute" ]; then
+  echo "Building the program in $build ..."
+  "$root/scripts/build-windows.sh" "$build" >/dev/null
+  involute="$build/involute.exe"
+fi
+[ -f "$involute" ] || { echo "No executable at $involute" >&2; exit 1; }
+mkdir -p "$out" "$build"
+build=$(cd "$build" && pwd)
+
+work=$(mktemp -d)
+xvfb_pid="" app_pid=""
+wine=/usr/lib/wine/wine64 wineserver=/usr/lib/wine/wineserver
+export WINEPREFIX="$build/screenshots-wineprefix" WINEARCH=win64 WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d" LC_ALL=ru_RU.UTF-8
+ensure_locales ru_RU.UTF-8
+cleanup() {
+  timeout 20 "$wineserver" -k >/dev/null 2>&1 || true
+  if [ -n "$app_pid" ]; then wait "$app_pid" 2>/dev/null || true; fi
+  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+start_xvfb "$work" -dpi 96 || exit 1
+timeout 20 "$wineserver" -p </dev/null >/dev/null 2>&1 || true
+[ -f "$WINEPREFIX/system.reg" ] ||
+  timeout 180 "$wine" wineboot -i </dev/null >/dev/null 2>&1 || { echo "wineboot failed" >&2; exit 1; }
+timeout 30 "$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 96 /f \
+  </dev/null >/dev/null 2>&1
+
+timeout 120 "$wine" "$involute" </dev/null >"$work/app.log" 2>&1 &
+app_pid=$!
+
+# wait_window TITLE: waits (up to 20 s) for a mapped window named TITLE, and
+# prints its id.
+wait_window() {
+  local w
+  for _ in $(seq 200); do
+    w=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1) || true
+    [ -n "$w" ] && { echo "$w"; return 0; }
+    sleep 0.1
+  done
+  echo "No window \"$1\" appeared" >&2
+  return 1
+}
+# shoot WINDOW FILE: saves the window's area as a PNG once the program has had
+# the time to paint what the last input changed.
+shoot() {
+  sleep 0.5
+  import -window "$1" "$out/$2"
+  echo "  $2: $(identify -format '%wx%h' "$out/$2")"
+}
+
+main=$(wait_window "Инволюта")
+xdotool windowfocus --sync "$main"
+shoot "$main" win32-main-96.png
+xdotool key --clearmodifiers Tab
+xdotool type --delay 80 20
+shoot "$main" win32-main-20-96.png
+
+xdotool key --delay 150 --clearmodifiers F10 Right Down Return
+about=$(wait_window "О программе")
+shoot "$about" win32-about-96.png
+
+xdotool key --window "$main" --clearmodifiers alt+F4 || true
+echo "Saved to $out"

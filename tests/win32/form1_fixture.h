@@ -1,0 +1,120 @@
+// The main window and the About window made, shown and activated for a
+// test, with the focus in inv; and typing into a field key by key.
+#pragma once
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tests/win32/window_test.h"
+#include "win32/tform1.h"
+#include "win32/tform2.h"
+
+namespace win32_test {
+
+inline constexpr COLORREF kBlack = RGB(0, 0, 0);
+inline constexpr COLORREF kRed = RGB(255, 0, 0);
+
+// The system's window-text colour changed for a while, so that a field not
+// yet coloured by the program can be told from a black one.
+class ScopedWindowTextColour {
+ public:
+  explicit ScopedWindowTextColour(COLORREF colour) : saved_(GetSysColor(COLOR_WINDOWTEXT)) {
+    const int element = COLOR_WINDOWTEXT;
+    SetSysColors(1, &element, &colour);
+  }
+  ~ScopedWindowTextColour() {
+    const int element = COLOR_WINDOWTEXT;
+    SetSysColors(1, &element, &saved_);
+  }
+
+ private:
+  COLORREF saved_;
+};
+
+class MainWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    form_ = std::make_unique<win32_window::TForm1>(computation::Separators{U'.', U','});
+    about_ = std::make_unique<win32_window::TForm2>();
+    form_->setAboutWindow(about_.get());
+    about_->setMainWindow(form_->Form1);
+    form_->showAsLaunched(platform::LaunchShow::Normal);
+    ASSERT_TRUE(Activate(form_->Form1));
+    ASSERT_TRUE(PumpUntil([&] { return GetFocus() == form_->inv; }));
+    TakeQuit();
+  }
+  void TearDown() override {
+    about_.reset();
+    form_.reset();
+    Pump(0);
+    TakeQuit();
+  }
+
+  HWND edit(bool inAlfa) const { return inAlfa ? form_->Alfa : form_->inv; }
+  HWND other(bool inAlfa) const { return inAlfa ? form_->inv : form_->Alfa; }
+
+  void tabTo(HWND field, unsigned modifiers = kNone) {
+    PressKey(VK_TAB, modifiers);
+    ASSERT_TRUE(PumpUntil([&] { return GetFocus() == field; }));
+  }
+
+  // Types `keys` into the focused `field` one key at a time (L'\b' is
+  // Backspace), checking after each that the field holds exactly what was
+  // typed so far with the caret at its end, and that a key that left it red
+  // left `otherField` as it was. Returns the other field's text after each
+  // key; empty when a check failed.
+  std::vector<std::wstring> typeInto(HWND field, HWND otherField, const std::wstring& keys) {
+    std::vector<std::wstring> others;
+    DWORD start = 0, end = 0;
+    SendMessageW(field, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                 reinterpret_cast<LPARAM>(&end));
+    std::wstring typed = TextOf(field);
+    // A first key replaces a text that is all selected.
+    bool replacing = start == 0 && end == typed.size() && !typed.empty();
+    for (const wchar_t key : keys) {
+      if (GetFocus() != field) {
+        ADD_FAILURE() << "the focus is not in the field";
+        return {};
+      }
+      const std::wstring otherBefore = TextOf(otherField);
+      const COLORREF otherColourBefore = TextColourOf(otherField);
+      if (replacing) typed.clear();
+      if (key == L'\b') {
+        PressKey(VK_BACK);
+        if (!replacing && !typed.empty()) typed.pop_back();
+      } else {
+        TypeCharacter(key);
+        typed += key;
+      }
+      replacing = false;
+      if (!PumpUntil([&] { return TextOf(field) == typed; })) {
+        ADD_FAILURE() << "after '" << Narrow(typed) << "' the field holds '"
+                      << Narrow(TextOf(field)) << "'";
+        return {};
+      }
+      SendMessageW(field, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                   reinterpret_cast<LPARAM>(&end));
+      if (start != typed.size() || end != typed.size()) {
+        ADD_FAILURE() << "the caret is not at the end of '" << Narrow(typed) << "'";
+        return {};
+      }
+      if (TextColourOf(field) == kRed &&
+          (TextOf(otherField) != otherBefore || TextColourOf(otherField) != otherColourBefore)) {
+        ADD_FAILURE() << "a rejected '" << Narrow(typed) << "' changed the other field";
+        return {};
+      }
+      others.push_back(TextOf(otherField));
+    }
+    return others;
+  }
+
+  std::unique_ptr<win32_window::TForm1> form_;
+  std::unique_ptr<win32_window::TForm2> about_;
+};
+
+}  // namespace win32_test

@@ -1,0 +1,83 @@
+// The separators reload when the system announces a change of the regional
+// settings: the user's setting changed with SetLocaleInfoW and the change
+// broadcast, as the control panel does. Texts shown stay; the next result
+// uses the new separators. Changes the user's regional setting, which every
+// process of the wine prefix shares: runs alone (RESOURCE_LOCK).
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/win32/form1_fixture.h"
+#include "tests/win32/window_test.h"
+
+namespace {
+
+using namespace win32_test;
+
+std::wstring UserSetting(LCTYPE type) {
+  wchar_t value[16] = {};
+  GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, type, value, 16);
+  return value;
+}
+
+// Sets the user's decimal and thousands separators and announces it.
+void SetSeparators(const std::wstring& decimal, const std::wstring& thousands, bool byTaskbar) {
+  ASSERT_TRUE(SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, decimal.c_str()));
+  ASSERT_TRUE(SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_STHOUSAND, thousands.c_str()));
+  DWORD_PTR result = 0;
+  if (byTaskbar) {
+    // Explorer's announcement of a re-created taskbar reloads them too.
+    SendMessageTimeoutW(HWND_BROADCAST, RegisterWindowMessageW(L"TaskbarCreated"), 0, 0,
+                        SMTO_ABORTIFHUNG, 5000, &result);
+  } else {
+    SendMessageTimeoutW(HWND_BROADCAST, WM_SETTINGCHANGE, 0,
+                        reinterpret_cast<LPARAM>(L"intl"), SMTO_ABORTIFHUNG, 5000, &result);
+  }
+  Pump();
+}
+
+class SettingsTest : public MainWindowTest, public ::testing::WithParamInterface<bool> {
+ protected:
+  void SetUp() override {
+    savedDecimal_ = UserSetting(LOCALE_SDECIMAL);
+    savedThousands_ = UserSetting(LOCALE_STHOUSAND);
+    MainWindowTest::SetUp();
+  }
+  void TearDown() override {
+    SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, savedDecimal_.c_str());
+    SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_STHOUSAND, savedThousands_.c_str());
+    MainWindowTest::TearDown();
+  }
+  std::wstring savedDecimal_, savedThousands_;
+};
+
+TEST_P(SettingsTest, NextResultUsesTheNewSeparators) {
+  const bool byTaskbar = GetParam();
+  tabTo(form_->Alfa);
+  ASSERT_FALSE(typeInto(form_->Alfa, form_->inv, L"89.9").empty());
+  EXPECT_EQ(TextOf(form_->inv), L"571.39");
+
+  SetSeparators(L",", L"\u00A0", byTaskbar);
+  EXPECT_EQ(form_->separators().decimal, U',');
+  EXPECT_EQ(form_->separators().thousands, U'\u00A0');
+  EXPECT_EQ(TextOf(form_->inv), L"571.39");  // shown texts stay
+  EXPECT_EQ(TextOf(form_->Alfa), L"89.9");
+  ASSERT_FALSE(typeInto(form_->Alfa, form_->inv, L"9").empty());
+  EXPECT_EQ(TextOf(form_->inv), L"5\u00A0728,01");  // 89.99 degrees
+
+  // Back to "." and ",": the next result shows them again.
+  SetSeparators(L".", L",", byTaskbar);
+  ASSERT_FALSE(typeInto(form_->Alfa, form_->inv, L"\b").empty());
+  EXPECT_EQ(TextOf(form_->inv), L"571.39");
+  ASSERT_FALSE(typeInto(form_->Alfa, form_->inv, L"9").empty());
+  EXPECT_EQ(TextOf(form_->inv), L"5,728.01");
+}
+
+INSTANTIATE_TEST_SUITE_P(Announcements, SettingsTest, ::testing::Values(false, true),
+                         [](const auto& info) {
+                           return info.param ? "TaskbarCreated" : "WM_SETTINGCHANGE";
+                         });
+
+}  // namespace

@@ -1,0 +1,520 @@
+// The main window driven as a user drives it: real keys and clicks through
+// SendInput under wine, texts, colours and focus read back from the controls
+// after every key.
+#include <windows.h>
+
+#include <commctrl.h>
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "computation/fp_setting.h"
+#include "design/window_rules.h"
+#include "tests/win32/form1_fixture.h"
+#include "tests/win32/window_test.h"
+#include "win32/error_box.h"
+#include "win32/tform1.h"
+#include "win32/tform2.h"
+
+namespace {
+
+using namespace win32_test;
+using win32_window::TForm1;
+using win32_window::TForm2;
+using TForm1Test = MainWindowTest;
+
+TEST_F(TForm1Test, StartsUntouchedWithTheFocusInInv) {
+  EXPECT_EQ(TextOf(form_->Form1), L"Инволюта");
+  EXPECT_EQ(TextOf(form_->inv), L"1.00");
+  EXPECT_EQ(TextOf(form_->Alfa), L"");  // nothing computed at start-up
+  {
+    // Before the first change a field shows the system's window-text colour.
+    ScopedWindowTextColour navy(RGB(0, 0, 128));
+    EXPECT_EQ(TextColourOf(form_->inv), RGB(0, 0, 128));
+    EXPECT_EQ(TextColourOf(form_->Alfa), RGB(0, 0, 128));
+  }
+  EXPECT_EQ(GetFocus(), form_->inv);
+  DWORD start = 9, end = 9;
+  SendMessageW(form_->inv, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+               reinterpret_cast<LPARAM>(&end));
+  EXPECT_EQ(start, 0u);
+  EXPECT_EQ(end, 4u);  // all of "1.00" selected
+  // What the user types first replaces the whole text.
+  TypeCharacter(L'2');
+  EXPECT_TRUE(PumpUntil([&] { return TextOf(form_->inv) == L"2"; }));
+  EXPECT_FALSE(TextOf(form_->Alfa).empty());
+}
+
+struct LaunchCase {
+  platform::LaunchShow show;
+  bool minimised, maximised;
+};
+
+class LaunchTest : public ::testing::TestWithParam<LaunchCase> {};
+
+TEST_P(LaunchTest, ShowsAsTheLaunchAsks) {
+  TForm1 launched(computation::Separators{});
+  EXPECT_FALSE(IsWindowVisible(launched.Form1));  // created hidden
+  launched.showAsLaunched(GetParam().show);
+  Pump();
+  EXPECT_TRUE(IsWindowVisible(launched.Form1));
+  EXPECT_EQ(IsIconic(launched.Form1) != FALSE, GetParam().minimised);
+  EXPECT_EQ(IsZoomed(launched.Form1) != FALSE, GetParam().maximised);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shows, LaunchTest,
+                         ::testing::Values(LaunchCase{platform::LaunchShow::Normal, false, false},
+                                           LaunchCase{platform::LaunchShow::Minimized, true, false},
+                                           // even without a maximise box
+                                           LaunchCase{platform::LaunchShow::Maximized, false,
+                                                      true}));
+
+struct TypingCase {
+  const char* name;
+  bool inAlfa;
+  std::wstring keys;
+  std::vector<std::wstring> others;  // the other field after each key
+};
+
+class TypingTest : public TForm1Test, public ::testing::WithParamInterface<TypingCase> {};
+
+TEST_P(TypingTest, ConvertsIntoTheOtherFieldOnly) {
+  const TypingCase& c = GetParam();
+  if (c.inAlfa) tabTo(form_->Alfa);
+  EXPECT_EQ(typeInto(edit(c.inAlfa), other(c.inAlfa), c.keys), c.others);
+  // The typed text is never converted back; both fields end black.
+  EXPECT_EQ(TextOf(edit(c.inAlfa)), c.keys);
+  EXPECT_EQ(TextColourOf(edit(c.inAlfa)), kBlack);
+  EXPECT_EQ(TextColourOf(other(c.inAlfa)), kBlack);
+  EXPECT_FALSE(ShowsColour(edit(c.inAlfa), kRed));
+}
+
+// Prefixes are read too: "79." is 79, "0." is 0.
+INSTANTIATE_TEST_SUITE_P(
+    KeyByKey, TypingTest,
+    ::testing::Values(
+        TypingCase{"Alfa20", true, L"20", {L"0.00", L"0.01"}},
+        TypingCase{"Alfa45", true, L"45", {L"0.00", L"0.21"}},
+        TypingCase{"Alfa79_49", true, L"79.49", {L"0.00", L"3.77", L"3.77", L"3.96", L"4.00"}},
+        TypingCase{"Alfa80", true, L"80", {L"0.00", L"4.28"}},
+        TypingCase{
+            "Alfa89_99", true, L"89.99", {L"0.00", L"55.74", L"55.74", L"571.39", L"5,728.01"}},
+        TypingCase{"inv1", false, L"1", {L"64.87"}},
+        TypingCase{"inv0_050", false, L"0.050", {L"0.00", L"0.00", L"0.00", L"29.34", L"29.34"}},
+        TypingCase{"inv0_004", false, L"0.004", {L"0.00", L"0.00", L"0.00", L"0.00", L"13.03"}},
+        TypingCase{"inv0", false, L"0", {L"0.00"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct RejectedCase {
+  const char* name;
+  bool inAlfa;
+  std::wstring keys;
+  std::wstring otherText;
+  bool otherBlack;  // otherwise never coloured
+};
+
+class RejectedTest : public TForm1Test, public ::testing::WithParamInterface<RejectedCase> {};
+
+TEST_P(RejectedTest, TurnsItsOwnFieldRed) {
+  const RejectedCase& c = GetParam();
+  if (c.inAlfa) tabTo(form_->Alfa);
+  ScopedWindowTextColour navy(RGB(0, 0, 128));
+  ASSERT_FALSE(typeInto(edit(c.inAlfa), other(c.inAlfa), c.keys).empty());
+  EXPECT_EQ(TextColourOf(edit(c.inAlfa)), kRed);
+  if (!TextOf(edit(c.inAlfa)).empty())
+    EXPECT_TRUE(ShowsColour(edit(c.inAlfa), kRed));  // and it is painted so
+  EXPECT_EQ(TextOf(other(c.inAlfa)), c.otherText);
+  EXPECT_EQ(TextColourOf(other(c.inAlfa)), c.otherBlack ? kBlack : RGB(0, 0, 128));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, RejectedTest,
+    ::testing::Values(RejectedCase{"AlfaEmptied", true, L"5\b", L"0.00", true},
+                      RejectedCase{"AlfaTrailingBlank", true, L"5 ", L"0.00", true},
+                      RejectedCase{"AlfaComma", true, L"1,5", L"0.00", true},
+                      RejectedCase{"AlfaThePole", true, L"90", L"0.00", true},
+                      RejectedCase{"AlfaNegative", true, L"-1", L"1.00", false},
+                      RejectedCase{"invEmptied", false, L"\b", L"", false},
+                      RejectedCase{"invAbove4", false, L"5", L"", false},
+                      RejectedCase{"invInfinity", false, L"1e5120", L"64.87", true},
+                      RejectedCase{"invComma", false, L"0,05", L"0.00", true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// What a test thread saw of the error box, which it found and answered.
+struct ErrorBoxSeen {
+  std::atomic<bool> found{false};
+  std::wstring text, caption;
+  int buttons = 0;
+  bool stopIcon = false;
+  bool mainWindowDisabled = false;
+};
+
+// Waits up to 10 s for a message box with `caption`, reads it and presses
+// its OK button.
+std::thread AnswerErrorBox(ErrorBoxSeen& seen, const std::wstring& caption, HWND main) {
+  return std::thread([&seen, caption, main] {
+    for (int i = 0; i < 500 && !seen.found; ++i) {
+      HWND box = FindWindowW(L"#32770", caption.c_str());
+      if (!box || !IsWindowVisible(box)) {
+        Sleep(20);
+        continue;
+      }
+      Sleep(50);  // let it settle
+      seen.caption = TextOf(box);
+      seen.text = TextOf(GetDlgItem(box, 0xFFFF));
+      seen.mainWindowDisabled = !IsWindowEnabled(main);
+      HICON stop = LoadIconW(nullptr, IDI_HAND);
+      for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        wchar_t name[32] = {};
+        GetClassNameW(child, name, 32);
+        if (std::wstring(name) == L"Button") ++seen.buttons;
+        if (std::wstring(name) == L"Static" &&
+            reinterpret_cast<HICON>(SendMessageW(child, STM_GETICON, 0, 0)) == stop)
+          seen.stopIcon = true;
+      }
+      PostMessageW(GetDlgItem(box, IDOK), BM_CLICK, 0, 0);
+      seen.found = true;
+    }
+  });
+}
+
+class OverflowTest : public TForm1Test, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(OverflowTest, ShowsTheErrorBoxAndTheProgramWorksOn) {
+  const bool inAlfa = GetParam();
+  HWND field = edit(inAlfa);
+  HWND otherField = other(inAlfa);
+  if (inAlfa) tabTo(form_->Alfa);
+  ASSERT_FALSE(typeInto(field, otherField, L"1e500").empty());
+  EXPECT_EQ(TextColourOf(field), kRed);  // 1e500 is read: above the range
+  const std::wstring otherText = TextOf(otherField);
+  EXPECT_EQ(otherText, inAlfa ? L"0.00" : L"64.87");  // left by the "1"
+
+  ErrorBoxSeen seen;
+  std::thread answer = AnswerErrorBox(seen, win32_window::ApplicationTitle(), form_->Form1);
+  TypeCharacter(L'0');  // "1e5000" overflows the reader
+  const bool typed = PumpUntil([&] { return TextOf(field) == L"1e5000" && seen.found; }, 15000);
+  answer.join();
+  ASSERT_TRUE(typed);
+  Pump();
+  EXPECT_EQ(seen.text, L"Floating point overflow.");
+  EXPECT_EQ(seen.caption, L"tform1_test");  // the executable's name
+  EXPECT_EQ(win32_window::ApplicationTitle(), L"tform1_test");
+  EXPECT_EQ(seen.buttons, 1);
+  EXPECT_TRUE(seen.stopIcon);
+  EXPECT_TRUE(seen.mainWindowDisabled);  // task-modal
+  EXPECT_TRUE(IsWindowEnabled(form_->Form1));
+  EXPECT_EQ(TextColourOf(field), kBlack);  // the handler stopped after its first step
+  EXPECT_EQ(TextOf(otherField), otherText);
+  EXPECT_EQ(computation::X87ControlWord(), computation::kX87ControlWord);
+
+  // The program works on: the next keys convert as before.
+  ASSERT_TRUE(Activate(form_->Form1));
+  ASSERT_TRUE(PumpUntil([&] { return GetFocus() == field; }));
+  PressKey('A', kControl);
+  Pump();
+  ASSERT_FALSE(typeInto(field, otherField, L"1").empty());
+  EXPECT_EQ(TextOf(otherField), inAlfa ? L"0.00" : L"64.87");
+  EXPECT_EQ(TextColourOf(field), kBlack);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, OverflowTest, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Alfa" : "inv"; });
+
+// Any other error that escapes a handler is stopped before the system's
+// frames too, and shown in the same box with its own message.
+TEST_F(TForm1Test, AnyErrorOfAHandlerIsShownAndTheWindowWorksOn) {
+  win32_window::EditField* field = win32_window::EditField::From(form_->inv);
+  ASSERT_TRUE(field);
+  int calls = 0;
+  field->onTextChanged([&calls] {
+    ++calls;
+    throw std::runtime_error("Test fault");
+  });
+  ErrorBoxSeen seen;
+  std::thread answer = AnswerErrorBox(seen, win32_window::ApplicationTitle(), form_->Form1);
+  TypeCharacter(L'5');
+  const bool typed = PumpUntil([&] { return TextOf(form_->inv) == L"5" && seen.found; }, 15000);
+  answer.join();
+  ASSERT_TRUE(typed);
+  EXPECT_EQ(seen.text, L"Test fault.");
+  EXPECT_EQ(calls, 1);
+  ASSERT_TRUE(Activate(form_->Form1));
+  ASSERT_TRUE(PumpUntil([&] { return GetFocus() == form_->inv; }));
+  field->onTextChanged([&calls] { ++calls; });
+  TypeCharacter(L'6');
+  EXPECT_TRUE(PumpUntil([&] { return TextOf(form_->inv) == L"56"; }));
+  EXPECT_EQ(calls, 2);
+}
+
+TEST_F(TForm1Test, TabMovesBetweenTheTwoFieldsOnlySelectingTheText) {
+  SetWindowTextW(form_->Alfa, L"12");
+  const struct {
+    unsigned modifiers;
+    HWND focus;
+  } steps[] = {{kNone, form_->Alfa},  {kNone, form_->inv},   {kShift, form_->Alfa},
+               {kShift, form_->inv},  {kShift, form_->Alfa}, {kNone, form_->inv}};
+  for (const auto& step : steps) {
+    tabTo(step.focus, step.modifiers);
+    DWORD start = 9, end = 9;
+    SendMessageW(step.focus, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                 reinterpret_cast<LPARAM>(&end));
+    EXPECT_EQ(start, 0u);
+    EXPECT_EQ(end, TextOf(step.focus).size());  // entered with Tab: all selected
+  }
+}
+
+TEST_F(TForm1Test, EnterAndEscInAFieldDoNothing) {
+  for (HWND field : {form_->inv, form_->Alfa}) {
+    if (GetFocus() != field) tabTo(field);
+    PressKey(VK_RETURN);
+    PressKey(VK_ESCAPE);
+    Pump(100);
+    EXPECT_EQ(GetFocus(), field);
+    EXPECT_TRUE(IsWindowVisible(form_->Form1));
+    EXPECT_FALSE(about_->isVisible());
+    EXPECT_FALSE(TakeQuit());
+  }
+  EXPECT_EQ(TextOf(form_->inv), L"1.00");
+  EXPECT_EQ(TextOf(form_->Alfa), L"");
+}
+
+TEST_F(TForm1Test, AClickEntersAFieldWithoutSelecting) {
+  SetWindowTextW(form_->Alfa, L"12");
+  RECT alfa = WindowRectOf(form_->Alfa);
+  ClickAt({alfa.left + 4, (alfa.top + alfa.bottom) / 2});
+  ASSERT_TRUE(PumpUntil([&] { return GetFocus() == form_->Alfa; }));
+  Pump();
+  DWORD start = 9, end = 9;
+  SendMessageW(form_->Alfa, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+               reinterpret_cast<LPARAM>(&end));
+  EXPECT_EQ(start, end);
+  EXPECT_EQ(TextOf(form_->Alfa), L"12");
+}
+
+TEST_F(TForm1Test, CoveredControlsExistButCannotBeReached) {
+  EXPECT_EQ(TextOf(form_->Edit1), L"Edit1");
+  EXPECT_EQ(TextOf(form_->Button1), L"Вычислить >>>");
+  EXPECT_EQ(TextOf(form_->Label1), L"Значение инволюты X=");
+  EXPECT_EQ(TextOf(form_->Label2), L"Программа вычисляет угол в уравнении типа");
+  EXPECT_EQ(TextOf(form_->Label3), L"INV(X)=tg(a)-a");
+  EXPECT_EQ(TextOf(form_->Label7), L"Угол  а =");
+  for (HWND covered :
+       {form_->Label1, form_->Edit1, form_->Label2, form_->Label3, form_->Button1}) {
+    EXPECT_TRUE(IsWindowVisible(covered));
+    EXPECT_TRUE(IsWindowEnabled(covered));
+    EXPECT_FALSE(GetWindowLongPtrW(covered, GWL_STYLE) & WS_TABSTOP);
+    // Whatever lies at its centre belongs to Panel2, which covers it.
+    const RECT rect = WindowRectOf(covered);
+    HWND top = WindowFromPoint({(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
+    EXPECT_TRUE(top == form_->Panel2 || IsChild(form_->Panel2, top));
+  }
+  EXPECT_EQ(WindowRectOf(form_->Panel2).left, WindowRectOf(form_->Panel1).left);
+  EXPECT_EQ(WindowRectOf(form_->Panel2).bottom, WindowRectOf(form_->Panel1).bottom);
+
+  // Clicks where Edit1 and Button1 lie reach what covers them.
+  tabTo(form_->Alfa);
+  for (HWND covered : {form_->Edit1, form_->Button1}) {
+    const RECT rect = WindowRectOf(covered);
+    ClickAt({rect.left + 4, (rect.top + rect.bottom) / 2});
+    Pump(100);
+    EXPECT_EQ(GetFocus(), form_->Alfa);
+  }
+  // A focus given to them goes on to a field; what is typed then is not
+  // theirs.
+  SetFocus(form_->Edit1);
+  EXPECT_EQ(GetFocus(), form_->Alfa);
+  SetFocus(form_->Button1);
+  EXPECT_EQ(GetFocus(), form_->Alfa);
+  TypeCharacter(L'7');
+  EXPECT_TRUE(PumpUntil([&] { return TextOf(form_->Alfa) == L"7"; }));
+  EXPECT_EQ(TextOf(form_->Edit1), L"Edit1");
+  // Keys that reach Edit1 all the same change nothing.
+  SendMessageW(form_->Edit1, WM_CHAR, L'x', 0);
+  SendMessageW(form_->Edit1, WM_PASTE, 0, 0);
+  EXPECT_EQ(TextOf(form_->Edit1), L"Edit1");
+  for (int i = 0; i < 4; ++i) {
+    PressKey(VK_TAB);
+    Pump();
+    EXPECT_TRUE(GetFocus() == form_->inv || GetFocus() == form_->Alfa);
+  }
+}
+
+// The menus through the keyboard: F10 opens the menu bar, the arrows move,
+// Enter chooses. The keys go in at once, for the menu's own loop to read.
+void ChooseFromMenu(bool help) {
+  if (help)
+    PressKeys({VK_F10, VK_RIGHT, VK_DOWN, VK_RETURN});
+  else
+    PressKeys({VK_F10, VK_DOWN, VK_RETURN});
+}
+
+TEST_F(TForm1Test, MenusAreTheDesigns) {
+  wchar_t text[64];
+  ASSERT_EQ(GetMenuItemCount(form_->MainMenu1), 2);
+  GetMenuStringW(form_->MainMenu1, 0, text, 64, MF_BYPOSITION);
+  EXPECT_EQ(std::wstring(text), L"Файл");
+  GetMenuStringW(form_->MainMenu1, 1, text, 64, MF_BYPOSITION);
+  EXPECT_EQ(std::wstring(text), L"Справка");
+  EXPECT_EQ(GetSubMenu(form_->MainMenu1, 0), form_->N1);
+  EXPECT_EQ(GetSubMenu(form_->MainMenu1, 1), form_->N3);
+  ASSERT_EQ(GetMenuItemCount(form_->N1), 1);
+  GetMenuStringW(form_->N1, 0, text, 64, MF_BYPOSITION);
+  EXPECT_EQ(std::wstring(text), L"Выход");
+  ASSERT_EQ(GetMenuItemCount(form_->N3), 1);
+  GetMenuStringW(form_->N3, 0, text, 64, MF_BYPOSITION);
+  EXPECT_EQ(std::wstring(text), L"О программе");
+}
+
+TEST_F(TForm1Test, FileExitEndsTheProgram) {
+  ChooseFromMenu(false);
+  int code = -1;
+  ASSERT_TRUE(PumpUntil([&] { return TakeQuit(&code); }));
+  EXPECT_EQ(code, 0);
+  EXPECT_FALSE(IsWindowVisible(form_->Form1));
+}
+
+TEST_F(TForm1Test, HelpAboutShowsTheAboutWindow) {
+  EXPECT_FALSE(about_->isVisible());
+  tabTo(form_->Alfa);
+  ChooseFromMenu(true);
+  ASSERT_TRUE(PumpUntil([&] { return GetForegroundWindow() == about_->Form2; }));
+  EXPECT_TRUE(about_->isVisible());
+  EXPECT_TRUE(IsWindowEnabled(form_->Form1));  // not modal
+  EXPECT_EQ(GetFocus(), about_->Memo1);
+
+  // Chosen again while shown: raised and activated, still one window.
+  ASSERT_TRUE(Activate(form_->Form1));
+  ChooseFromMenu(true);
+  ASSERT_TRUE(PumpUntil([&] { return GetForegroundWindow() == about_->Form2; }));
+
+  // Its OK hides it; the main window gets its last focused field back.
+  PressKey(VK_TAB);
+  ASSERT_TRUE(PumpUntil([&] { return GetFocus() == about_->BitBtn1; }));
+  PressKey(VK_RETURN);
+  ASSERT_TRUE(PumpUntil([&] { return !about_->isVisible(); }));
+  EXPECT_TRUE(IsWindowVisible(form_->Form1));
+  EXPECT_TRUE(PumpUntil([&] { return GetFocus() == form_->Alfa; }));
+  EXPECT_FALSE(TakeQuit());
+}
+
+TEST_F(TForm1Test, MinimisingTakesTheAboutWindowAlong) {
+  // The title bar's buttons send these.
+  SendMessageW(form_->Form1, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+  Pump();
+  EXPECT_TRUE(IsIconic(form_->Form1));
+  SendMessageW(form_->Form1, WM_SYSCOMMAND, SC_RESTORE, 0);
+  Pump();
+  EXPECT_FALSE(IsIconic(form_->Form1));
+  EXPECT_FALSE(about_->isVisible());  // not open: not brought along
+
+  form_->N4Click();
+  Pump();
+  ASSERT_TRUE(about_->isVisible());
+  SendMessageW(form_->Form1, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+  Pump();
+  EXPECT_TRUE(IsIconic(form_->Form1));
+  EXPECT_FALSE(about_->isVisible());
+  SendMessageW(form_->Form1, WM_SYSCOMMAND, SC_RESTORE, 0);
+  Pump();
+  EXPECT_FALSE(IsIconic(form_->Form1));
+  EXPECT_TRUE(about_->isVisible());
+}
+
+enum class Closing { ByMenu, ByAltF4, BySystemMenu };
+
+class ClosingTest : public TForm1Test, public ::testing::WithParamInterface<Closing> {};
+
+TEST_P(ClosingTest, EndsTheProgramWhileAboutIsOpen) {
+  form_->N4Click();
+  Pump();
+  ASSERT_TRUE(about_->isVisible());
+  ASSERT_TRUE(Activate(form_->Form1));
+  switch (GetParam()) {
+    case Closing::ByMenu:
+      ChooseFromMenu(false);
+      break;
+    case Closing::ByAltF4:
+      PressKey(VK_F4, kAlt);
+      break;
+    case Closing::BySystemMenu:  // as the title bar's close button and the system menu do
+      PostMessageW(form_->Form1, WM_SYSCOMMAND, SC_CLOSE, 0);
+      break;
+  }
+  int code = -1;
+  ASSERT_TRUE(PumpUntil([&] { return TakeQuit(&code); }));
+  EXPECT_EQ(code, 0);
+  EXPECT_FALSE(IsWindowVisible(form_->Form1));
+  EXPECT_FALSE(about_->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, ClosingTest,
+                         ::testing::Values(Closing::ByMenu, Closing::ByAltF4,
+                                           Closing::BySystemMenu),
+                         [](const auto& info) {
+                           switch (info.param) {
+                             case Closing::ByMenu:
+                               return "FileExit";
+                             case Closing::ByAltF4:
+                               return "AltF4";
+                             case Closing::BySystemMenu:
+                               return "SystemMenu";
+                           }
+                           return "";
+                         });
+
+TEST_F(TForm1Test, ToolTipOnInvAloneAppearsAndGoes) {
+  HWND tip = form_->ToolTip;
+  ASSERT_TRUE(tip);
+  ASSERT_EQ(SendMessageW(tip, TTM_GETTOOLCOUNT, 0, 0), 1);
+  wchar_t text[80] = {};
+  TOOLINFOW tool{};
+  tool.cbSize = sizeof tool;
+  tool.lpszText = text;
+  ASSERT_TRUE(SendMessageW(tip, TTM_ENUMTOOLSW, 0, reinterpret_cast<LPARAM>(&tool)));
+  EXPECT_EQ(reinterpret_cast<HWND>(tool.uId), form_->inv);
+  EXPECT_EQ(std::wstring(text), L"Введите значение инвалюты [0;4]");
+  EXPECT_EQ(SendMessageW(tip, TTM_GETDELAYTIME, TTDT_INITIAL, 0), 500);
+  EXPECT_EQ(SendMessageW(tip, TTM_GETDELAYTIME, TTDT_AUTOPOP, 0), 2500);
+
+  // The pointer rests on inv: the tip appears, then goes by itself.
+  const RECT inv = WindowRectOf(form_->inv);
+  SetCursorPos(inv.left + 10, (inv.top + inv.bottom) / 2);
+  Pump(50);
+  SetCursorPos(inv.left + 12, (inv.top + inv.bottom) / 2);
+  ASSERT_TRUE(PumpUntil([&] { return IsWindowVisible(tip) != FALSE; }, 3000));
+  EXPECT_TRUE(PumpUntil([&] { return !IsWindowVisible(tip); }, 5000));
+
+  // Over Alfa: none.
+  const RECT alfa = WindowRectOf(form_->Alfa);
+  SetCursorPos(alfa.left + 10, (alfa.top + alfa.bottom) / 2);
+  Pump(50);
+  SetCursorPos(alfa.left + 12, (alfa.top + alfa.bottom) / 2);
+  EXPECT_FALSE(PumpUntil([&] { return IsWindowVisible(tip) != FALSE; }, 1500));
+}
+
+TEST_F(TForm1Test, StatusBarHasNoGripAndNoText) {
+  HWND bar = form_->StatusBar1;
+  EXPECT_FALSE(GetWindowLongPtrW(bar, GWL_STYLE) & SBARS_SIZEGRIP);
+  EXPECT_EQ(SendMessageW(bar, SB_GETPARTS, 0, 0), 1);
+  EXPECT_EQ(LOWORD(SendMessageW(bar, SB_GETTEXTLENGTHW, 0, 0)), 0);
+  EXPECT_FALSE(TakeQuit());
+}
+
+TEST_F(TForm1Test, WindowIsFixedSizeWithoutMaximiseBox) {
+  const LONG_PTR style = GetWindowLongPtrW(form_->Form1, GWL_STYLE);
+  EXPECT_TRUE(style & WS_SYSMENU);
+  EXPECT_TRUE(style & WS_MINIMIZEBOX);
+  EXPECT_FALSE(style & WS_MAXIMIZEBOX);
+  EXPECT_FALSE(style & WS_THICKFRAME);
+  EXPECT_EQ(GetWindow(form_->Form1, GW_OWNER), nullptr);
+  EXPECT_TRUE(SendMessageW(form_->Form1, WM_GETICON, ICON_BIG, 0));
+  EXPECT_TRUE(SendMessageW(form_->Form1, WM_GETICON, ICON_SMALL, 0));
+}
+
+}  // namespace

@@ -1,0 +1,55 @@
+// The Field of the linked-field logic over a one-line EDIT control: UTF-16 in
+// the control, UTF-8 at the interface.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "fields/field.h"
+
+namespace win32_window {
+
+class EditField final : public fields::Field {
+ public:
+  // Takes over `edit`, a child EDIT control, for the lifetime of this object:
+  // its parent's window procedure hands the control's EN_CHANGE and
+  // WM_CTLCOLOREDIT to From(edit) (see Panel).
+  explicit EditField(HWND edit);
+  ~EditField() override;
+  EditField(const EditField&) = delete;
+  EditField& operator=(const EditField&) = delete;
+
+  std::string text() const override;
+  // Compares first; a different text goes in with SetWindowTextW, whose
+  // EN_CHANGE the control sends before the call returns.
+  void setText(const std::string& text) override;
+  void setTextColor(fields::TextColor color) override;
+  void onTextChanged(std::function<void()> handler) override;
+
+  // The field over `control`, or null when it is not one.
+  static EditField* From(HWND control) noexcept;
+
+  // Runs the handler for an EN_CHANGE of the control whose text differs
+  // from the text of the last one (some EDIT implementations notify a
+  // change of the selection, Ctrl+A, as a change of the text). A floating-point
+  // overflow of the number reader ends the handler there and is shown in
+  // the error box; nothing leaves this call.
+  void notify() noexcept;
+
+  // Answers WM_CTLCOLOREDIT: the text colour the logic gave, or the
+  // system's window-text colour before the first; the window background.
+  HBRUSH paint(HDC dc) const noexcept;
+
+  HWND handle() const noexcept { return edit_; }
+
+ private:
+  HWND edit_;
+  std::optional<fields::TextColor> color_;  // unset: never coloured
+  std::function<void()> handler_;
+  std::wstring notified_;  // the text at creation or at the last notification
+};
+
+}  // namespace win32_window

@@ -1,0 +1,250 @@
+#include "win32/form_builder.h"
+
+#include <commctrl.h>
+
+#include <exception>
+#include <stdexcept>
+
+#include "design/window_rules.h"
+#include "win32/error_box.h"
+#include "win32/text.h"
+
+namespace win32_window {
+namespace {
+
+using GetDpiForWindowFn = UINT(WINAPI*)(HWND);
+using AdjustWindowRectExForDpiFn = BOOL(WINAPI*)(LPRECT, DWORD, BOOL, DWORD, UINT);
+
+template <typename Fn>
+Fn User32Function(const char* name) {
+  HMODULE user32 = GetModuleHandleW(L"user32.dll");
+  return user32 ? reinterpret_cast<Fn>(reinterpret_cast<void*>(GetProcAddress(user32, name)))
+                : nullptr;
+}
+
+LRESULT PanelMessage(HWND panel, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_COMMAND:
+    case WM_NOTIFY:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN:
+    case DM_GETDEFID:
+      return SendMessageW(GetAncestor(panel, GA_ROOT), message, wParam, lParam);
+    case WM_CLOSE:
+      // A multi-line edit posts it to its parent on Esc; a panel never goes.
+      return 0;
+    case WM_ERASEBKGND:
+      return 1;
+    case WM_PAINT: {
+      PAINTSTRUCT paint;
+      HDC dc = BeginPaint(panel, &paint);
+      RECT rect;
+      GetClientRect(panel, &rect);
+      FillRect(dc, &rect, GetSysColorBrush(COLOR_BTNFACE));
+      DrawEdge(dc, &rect, BDR_RAISEDINNER, BF_RECT);
+      EndPaint(panel, &paint);
+      return 0;
+    }
+    default:
+      return DefWindowProcW(panel, message, wParam, lParam);
+  }
+}
+
+LRESULT CALLBACK PanelProc(HWND panel, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
+  return Guarded([&] { return PanelMessage(panel, message, wParam, lParam); }, 0);
+}
+
+std::string FontKey(const design::Font& font, int height) {
+  return std::string(font.face) + "/" + std::to_string(height) + (font.bold ? "b" : "") + "/" +
+         std::to_string(static_cast<int>(font.charset));
+}
+
+}  // namespace
+
+const wchar_t* PanelClass() {
+  static const ATOM atom = [] {
+    WNDCLASSEXW panel{};
+    panel.cbSize = sizeof panel;
+    panel.lpfnWndProc = PanelProc;
+    panel.hInstance = GetModuleHandleW(nullptr);
+    panel.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    panel.lpszClassName = L"InvolutePanel";
+    return RegisterClassExW(&panel);
+  }();
+  return atom ? L"InvolutePanel" : nullptr;
+}
+
+int WindowDpi(HWND window) noexcept {
+  static const auto getDpiForWindow = User32Function<GetDpiForWindowFn>("GetDpiForWindow");
+  if (getDpiForWindow && window) {
+    const UINT dpi = getDpiForWindow(window);
+    if (dpi > 0) return static_cast<int>(dpi);
+  }
+  HDC screen = GetDC(nullptr);
+  const int dpi = screen ? GetDeviceCaps(screen, LOGPIXELSY) : 0;
+  if (screen) ReleaseDC(nullptr, screen);
+  return dpi > 0 ? dpi : 96;
+}
+
+void PlaceFrame(HWND frame, int left, int top, int width, int height, int dpi) {
+  static const auto adjustForDpi =
+      User32Function<AdjustWindowRectExForDpiFn>("AdjustWindowRectExForDpi");
+  const DWORD style = static_cast<DWORD>(GetWindowLongPtrW(frame, GWL_STYLE));
+  const DWORD exStyle = static_cast<DWORD>(GetWindowLongPtrW(frame, GWL_EXSTYLE));
+  const BOOL menu = GetMenu(frame) != nullptr;
+  RECT outer{0, 0, width, height};
+  if (!(adjustForDpi && adjustForDpi(&outer, style, menu, exStyle, static_cast<UINT>(dpi))))
+    AdjustWindowRectEx(&outer, style, menu, exStyle);
+  SetWindowPos(frame, nullptr, left, top, outer.right - outer.left, outer.bottom - outer.top,
+               SWP_NOZORDER | SWP_NOACTIVATE);
+  // The menu bar may take more than the one row the rule above assumes:
+  // whatever the client area lacks, the frame grows by.
+  RECT client;
+  GetClientRect(frame, &client);
+  const int dx = width - (client.right - client.left);
+  const int dy = height - (client.bottom - client.top);
+  if (dx != 0 || dy != 0) {
+    SetWindowPos(frame, nullptr, 0, 0, outer.right - outer.left + dx,
+                 outer.bottom - outer.top + dy, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
+  }
+}
+
+FormBuilder::FormBuilder(const design::Form& form, HWND frame) : form_(form), frame_(frame) {}
+
+FormBuilder::~FormBuilder() {
+  // The controls go with their window; the fonts are this object's.
+  for (auto& [key, font] : fonts_) DeleteObject(font);
+}
+
+int FormBuilder::scaled(int designPixels) const noexcept {
+  return design::Scale(form_, designPixels, dpi_);
+}
+
+HFONT FormBuilder::font(const design::Font& font) {
+  const int height = design::FontHeight(form_, font, dpi_);
+  const std::string key = FontKey(font, height);
+  if (auto found = fonts_.find(key); found != fonts_.end()) return found->second;
+  LOGFONTW logfont{};
+  logfont.lfHeight = -height;  // the character height, without the internal leading
+  logfont.lfWeight = font.bold ? FW_BOLD : FW_NORMAL;
+  logfont.lfCharSet = static_cast<BYTE>(font.charset);
+  logfont.lfQuality = DEFAULT_QUALITY;
+  logfont.lfPitchAndFamily = VARIABLE_PITCH | FF_SWISS;
+  const std::wstring face = Wide(font.face);
+  face.copy(logfont.lfFaceName, LF_FACESIZE - 1);
+  HFONT made = CreateFontIndirectW(&logfont);
+  fonts_.emplace(key, made);
+  return made;
+}
+
+HWND FormBuilder::control(std::string_view name) const {
+  for (const Built& built : built_)
+    if (built.control->name == name) return built.window;
+  std::terminate();  // every name asked for is the design's
+}
+
+void FormBuilder::build(int dpi) {
+  dpi_ = dpi;
+  SetWindowPos(frame_, nullptr, form_.left, form_.top, 0, 0,
+               SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOSIZE);
+  HINSTANCE instance = GetModuleHandleW(nullptr);
+  int id = kFirstControlId;
+  for (const design::Control& control : form_.controls) {
+    HWND parent = control.parent.empty() ? frame_ : this->control(control.parent);
+    const DWORD common = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
+    const DWORD tabStop = control.tabOrder > 0 && !control.covered ? WS_TABSTOP : 0;
+    const wchar_t* windowClass = L"STATIC";
+    DWORD style = common;
+    DWORD exStyle = 0;
+    std::wstring text = Wide(control.text);
+    switch (control.kind) {
+      case design::Kind::StatusBar:
+        windowClass = STATUSCLASSNAMEW;  // without SBARS_SIZEGRIP: no size grip
+        style |= CCS_NOPARENTALIGN | CCS_NORESIZE;
+        break;
+      case design::Kind::Panel:
+        windowClass = PanelClass();
+        style |= WS_CLIPCHILDREN;
+        exStyle = WS_EX_CONTROLPARENT;  // Tab finds the fields inside
+        break;
+      case design::Kind::Label:
+        style |= SS_LEFT | SS_NOPREFIX;
+        break;
+      case design::Kind::Edit:
+        windowClass = L"EDIT";
+        style |= ES_LEFT | ES_AUTOHSCROLL | tabStop;
+        exStyle = WS_EX_CLIENTEDGE;
+        break;
+      case design::Kind::Button:
+        windowClass = L"BUTTON";
+        style |= BS_PUSHBUTTON | tabStop;
+        break;
+      case design::Kind::OkButton:
+        windowClass = L"BUTTON";
+        style |= BS_DEFPUSHBUTTON | tabStop;
+        break;
+      case design::Kind::Memo:
+        windowClass = L"EDIT";
+        // Wrapped at its width (no ES_AUTOHSCROLL), no scroll bars; Enter is
+        // the memo's own, so it never presses the default button.
+        style |= ES_LEFT | ES_MULTILINE | ES_READONLY | ES_WANTRETURN | tabStop;
+        exStyle = WS_EX_CLIENTEDGE;
+        text = Wide(design::AboutText("\r\n"));
+        break;
+    }
+    HWND window =
+        CreateWindowExW(exStyle, windowClass, text.c_str(), style, 0, 0, 0, 0, parent,
+                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id++)), instance, nullptr);
+    if (!window) throw std::runtime_error("A control could not be created.");
+    // A later sibling lies above an earlier one.
+    SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    if (control.kind == design::Kind::StatusBar) {
+      int right = -1;  // one section, as wide as the bar; it never shows a text
+      SendMessageW(window, SB_SETPARTS, 1, reinterpret_cast<LPARAM>(&right));
+    }
+    built_.push_back({&control, window});
+  }
+  layout(dpi);
+}
+
+void FormBuilder::layout(int dpi) {
+  dpi_ = dpi;
+  std::map<std::string, HFONT> old;
+  old.swap(fonts_);
+  SendMessageW(frame_, WM_SETFONT, reinterpret_cast<WPARAM>(font(form_.font)), FALSE);
+  for (const Built& built : built_) placeControl(built);
+  for (auto& [key, stale] : old) DeleteObject(stale);
+  RECT frame{};
+  GetWindowRect(frame_, &frame);
+  PlaceFrame(frame_, frame.left, frame.top, scaled(form_.clientWidth),
+             scaled(form_.clientHeight), dpi);
+  InvalidateRect(frame_, nullptr, TRUE);
+}
+
+void FormBuilder::placeControl(const Built& built) {
+  const design::Control& control = *built.control;
+  const design::Rect rect = design::Scale(form_, control.rect, dpi_);
+  HFONT controlFont = font(control.font);
+  SendMessageW(built.window, WM_SETFONT, reinterpret_cast<WPARAM>(controlFont), FALSE);
+  int width = rect.width;
+  int height = rect.height;
+  if (control.kind == design::Kind::Label) {
+    // A label sizes itself to its text.
+    const std::wstring text = Wide(control.text);
+    HDC dc = GetDC(built.window);
+    HGDIOBJ previous = SelectObject(dc, controlFont);
+    SIZE extent{};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    SelectObject(dc, previous);
+    ReleaseDC(built.window, dc);
+    width = extent.cx;
+    height = metrics.tmHeight;
+  }
+  SetWindowPos(built.window, nullptr, rect.left, rect.top, width, height,
+               SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+}  // namespace win32_window

@@ -1,0 +1,73 @@
+// Builds a form of design/ as native child windows of a top-level window, and
+// lays it out again at another resolution.
+#pragma once
+
+#include <windows.h>
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "design/forms.h"
+
+namespace win32_window {
+
+// The first child control's identifier; the others follow in the design's
+// order. Far from IDOK and IDCANCEL, which IsDialogMessage sends for Enter
+// and Esc.
+inline constexpr int kFirstControlId = 100;
+
+// The window class of the design's panels: a raised bevel in the button-face
+// colour. A panel passes the notifications of its children (WM_COMMAND,
+// WM_NOTIFY, WM_CTLCOLOR*) and DM_GETDEFID on to its top-level window, so
+// that the form's window procedure handles them all; it never closes.
+const wchar_t* PanelClass();
+
+// The resolution a window is shown at: GetDpiForWindow where the system has
+// it, the screen's LOGPIXELSY otherwise.
+int WindowDpi(HWND window) noexcept;
+
+// Sizes `frame` so that its client area (below its menu bar, if any) is
+// `width` x `height` at `dpi`, its outer frame's top-left corner at `left`,
+// `top` (never scaled).
+void PlaceFrame(HWND frame, int left, int top, int width, int height, int dpi);
+
+class FormBuilder {
+ public:
+  FormBuilder(const design::Form& form, HWND frame);
+  ~FormBuilder();
+  FormBuilder(const FormBuilder&) = delete;
+  FormBuilder& operator=(const FormBuilder&) = delete;
+
+  // Creates every control of the design, in its order, each above its
+  // earlier siblings, laid out at `dpi`; puts the form's outer frame at its
+  // designed place and sizes its client area.
+  // Each form has two tab stops only, so the order in which Tab visits
+  // them (the order of the siblings, topmost first) is the design's either
+  // way round.
+  void build(int dpi);
+  // Places, sizes and fonts everything again for `dpi`, the frame where it
+  // stands now.
+  void layout(int dpi);
+
+  HWND control(std::string_view name) const;
+  int dpi() const noexcept { return dpi_; }
+  int scaled(int designPixels) const noexcept;
+  HFONT font(const design::Font& font);
+
+ private:
+  struct Built {
+    const design::Control* control;
+    HWND window;
+  };
+  void placeControl(const Built& built);
+
+  const design::Form& form_;
+  HWND frame_;
+  int dpi_ = 96;
+  std::vector<Built> built_;
+  std::map<std::string, HFONT> fonts_;  // of the current resolution
+};
+
+}  // namespace win32_window

@@ -1,0 +1,17 @@
+// The program's message loop: keyboard navigation in both forms (Tab,
+// Shift+Tab, Enter on the default button, Esc) as in a dialog.
+#pragma once
+
+#include <windows.h>
+
+namespace win32_window {
+
+// Delivers one message taken from the queue: through IsDialogMessageW of
+// its top-level window when that is one of the program's forms, otherwise
+// translated and dispatched.
+void DeliverMessage(MSG& message) noexcept;
+
+// Runs until WM_QUIT; returns its exit code.
+int RunMessageLoop() noexcept;
+
+}  // namespace win32_window

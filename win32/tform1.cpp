@@ -1,0 +1,307 @@
+#include "win32/tform1.h"
+
+#include <commctrl.h>
+
+#include <stdexcept>
+
+#include "design/forms.h"
+#include "design/window_rules.h"
+#include "fields/linked_fields.h"
+#include "win32/error_box.h"
+#include "win32/resource_ids.h"
+#include "win32/text.h"
+#include "win32/tform2.h"
+
+namespace win32_window {
+namespace {
+
+constexpr wchar_t kClass[] = L"InvoluteTForm1";
+constexpr UINT_PTR kCoveredSubclass = 1;
+constexpr UINT_PTR kFieldSubclass = 2;
+
+// Edit1 and Button1: enabled and visible, yet they never hold the focus and
+// take no keyboard input. A focus given to one (a click through a gap, an
+// accessibility tool) goes on at once to `refData`, the field that had it
+// or inv.
+LRESULT CALLBACK CoveredProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                             DWORD_PTR refData) noexcept {
+  return Guarded(
+      [&]() -> LRESULT {
+        switch (message) {
+          case WM_SETFOCUS: {
+            HWND previous = reinterpret_cast<HWND>(wParam);
+            HWND root = GetAncestor(window, GA_ROOT);
+            const bool back = previous && previous != window && IsChild(root, previous) &&
+                              (GetWindowLongPtrW(previous, GWL_STYLE) & WS_TABSTOP);
+            SetFocus(back ? previous : reinterpret_cast<HWND>(refData));
+            return 0;
+          }
+          case WM_MOUSEACTIVATE:
+            return MA_NOACTIVATE;
+          case WM_KEYDOWN:
+          case WM_KEYUP:
+          case WM_CHAR:
+          case WM_PASTE:
+          case WM_CUT:
+          case WM_CLEAR:
+          case WM_UNDO:
+          case EM_UNDO:
+          case WM_LBUTTONDOWN:
+          case WM_LBUTTONDBLCLK:
+          case WM_RBUTTONDOWN:
+            return 0;
+          default:
+            return DefSubclassProc(window, message, wParam, lParam);
+        }
+      },
+      0);
+}
+
+// inv and Alfa: a key pressed in either takes inv's tool-tip away at once.
+LRESULT CALLBACK FieldProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                           DWORD_PTR refData) noexcept {
+  return Guarded(
+      [&]() -> LRESULT {
+        if (message == WM_KEYDOWN || message == WM_SYSKEYDOWN)
+          SendMessageW(reinterpret_cast<HWND>(refData), TTM_POP, 0, 0);
+        return DefSubclassProc(window, message, wParam, lParam);
+      },
+      0);
+}
+
+}  // namespace
+
+TForm1::TForm1(computation::Separators separators) {
+  static const bool registered = [] {
+    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_BAR_CLASSES | ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&controls);
+    WNDCLASSEXW form{};
+    form.cbSize = sizeof form;
+    form.lpfnWndProc = WindowProc;
+    form.hInstance = GetModuleHandleW(nullptr);
+    form.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    form.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
+    form.lpszClassName = kClass;
+    return RegisterClassExW(&form) != 0;
+  }();
+  if (!registered) throw std::runtime_error("The main window's class could not be registered.");
+
+  const design::Form& form = design::kForm1;
+  const std::wstring caption = Wide(form.caption);
+  // Single border, fixed size, system menu and minimise box; no maximise box.
+  const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+  Form1 = CreateWindowExW(WS_EX_CONTROLPARENT, kClass, caption.c_str(), style, form.left, form.top,
+                          100, 100, nullptr, nullptr, GetModuleHandleW(nullptr), this);
+  if (!Form1) throw std::runtime_error("The main window could not be created.");
+  setIcons();
+  buildMenu();
+
+  builder_ = std::make_unique<FormBuilder>(form, Form1);
+  builder_->build(WindowDpi(Form1));
+  StatusBar1 = builder_->control("StatusBar1");
+  Panel1 = builder_->control("Panel1");
+  Label1 = builder_->control("Label1");
+  Edit1 = builder_->control("Edit1");
+  Label2 = builder_->control("Label2");
+  Label3 = builder_->control("Label3");
+  Button1 = builder_->control("Button1");
+  Panel2 = builder_->control("Panel2");
+  Label4 = builder_->control("Label4");
+  Label5 = builder_->control("Label5");
+  Label6 = builder_->control("Label6");
+  Label7 = builder_->control("Label7");
+  Label8 = builder_->control("Label8");
+  inv = builder_->control("inv");
+  Alfa = builder_->control("Alfa");
+
+  buildToolTip();
+  SetWindowSubclass(Edit1, CoveredProc, kCoveredSubclass, reinterpret_cast<DWORD_PTR>(inv));
+  SetWindowSubclass(Button1, CoveredProc, kCoveredSubclass, reinterpret_cast<DWORD_PTR>(inv));
+  SetWindowSubclass(inv, FieldProc, kFieldSubclass, reinterpret_cast<DWORD_PTR>(ToolTip));
+  SetWindowSubclass(Alfa, FieldProc, kFieldSubclass, reinterpret_cast<DWORD_PTR>(ToolTip));
+
+  // The focus starts in inv with its text selected: what is typed first
+  // replaces it.
+  lastFocus_ = inv;
+  SendMessageW(inv, EM_SETSEL, 0, -1);
+
+  // The fields are linked only now that their initial texts are in place.
+  invField_ = std::make_unique<EditField>(inv);
+  AlfaField_ = std::make_unique<EditField>(Alfa);
+  fields_ = std::make_unique<fields::LinkedFields>(*AlfaField_, *invField_, separators);
+  invField_->onTextChanged([this] { invChange(); });
+  AlfaField_->onTextChanged([this] { AlfaChange(); });
+}
+
+TForm1::~TForm1() {
+  if (Form1) {
+    SetWindowLongPtrW(Form1, GWLP_USERDATA, 0);
+    if (ToolTip) DestroyWindow(ToolTip);
+    DestroyWindow(Form1);  // with its menu and controls
+  }
+  if (bigIcon_) DestroyIcon(bigIcon_);
+  if (smallIcon_) DestroyIcon(smallIcon_);
+}
+
+void TForm1::setIcons() {
+  HINSTANCE instance = GetModuleHandleW(nullptr);
+  bigIcon_ = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(INVOLUTE_ICON), IMAGE_ICON,
+                                           GetSystemMetrics(SM_CXICON),
+                                           GetSystemMetrics(SM_CYICON), 0));
+  smallIcon_ = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(INVOLUTE_ICON),
+                                             IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
+                                             GetSystemMetrics(SM_CYSMICON), 0));
+  if (bigIcon_) SendMessageW(Form1, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon_));
+  if (smallIcon_)
+    SendMessageW(Form1, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_));
+}
+
+void TForm1::buildMenu() {
+  const design::Form& form = design::kForm1;
+  MainMenu1 = CreateMenu();
+  HMENU submenu = nullptr;
+  for (const design::MenuItem& item : form.menu) {
+    const std::wstring caption = Wide(item.caption);
+    if (item.parent.empty()) {
+      submenu = CreatePopupMenu();
+      AppendMenuW(MainMenu1, MF_POPUP | MF_STRING, reinterpret_cast<UINT_PTR>(submenu),
+                  caption.c_str());
+      if (item.name == "N1") N1 = submenu;
+      if (item.name == "N3") N3 = submenu;
+    } else {
+      const UINT_PTR command = item.name == "N2" ? kN2Command : kN4Command;
+      AppendMenuW(submenu, MF_STRING, command, caption.c_str());
+    }
+  }
+  SetMenu(Form1, MainMenu1);
+}
+
+void TForm1::buildToolTip() {
+  const design::ToolTip& tip = design::kInvToolTip;
+  ToolTip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                            WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
+                            CW_USEDEFAULT, CW_USEDEFAULT, Form1, nullptr,
+                            GetModuleHandleW(nullptr), nullptr);
+  if (!ToolTip) return;  // the window works without it
+  std::wstring text = Wide(tip.text);
+  TOOLINFOW tool{};
+  tool.cbSize = sizeof tool;
+  tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+  tool.hwnd = Form1;
+  tool.uId = reinterpret_cast<UINT_PTR>(builder_->control(tip.control));
+  tool.lpszText = text.data();
+  SendMessageW(ToolTip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+  SendMessageW(ToolTip, TTM_SETDELAYTIME, TTDT_INITIAL, MAKELPARAM(tip.showDelayMs, 0));
+  SendMessageW(ToolTip, TTM_SETDELAYTIME, TTDT_AUTOPOP, MAKELPARAM(tip.visibleMs, 0));
+}
+
+void TForm1::showAsLaunched(platform::LaunchShow show) {
+  int command = SW_SHOWNORMAL;
+  if (show == platform::LaunchShow::Minimized) command = SW_SHOWMINIMIZED;
+  if (show == platform::LaunchShow::Maximized) command = SW_SHOWMAXIMIZED;
+  ShowWindow(Form1, command);
+  UpdateWindow(Form1);
+}
+
+computation::Separators TForm1::separators() const { return fields_->separators(); }
+
+void TForm1::reloadSeparators() {
+  if (fields_) fields_->setSeparators(computation::ReloadSeparators());
+}
+
+void TForm1::N2Click() { SendMessageW(Form1, WM_CLOSE, 0, 0); }
+
+void TForm1::N4Click() {
+  if (about_) about_->show();
+}
+
+void TForm1::invChange() { fields_->invChange(); }
+
+void TForm1::AlfaChange() { fields_->AlfaChange(); }
+
+LRESULT CALLBACK TForm1::WindowProc(HWND window, UINT message, WPARAM wParam,
+                                    LPARAM lParam) noexcept {
+  return Guarded(
+      [&]() -> LRESULT {
+        if (message == WM_NCCREATE) {
+          auto* self = static_cast<TForm1*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+          self->Form1 = window;
+          SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+        }
+        auto* self = reinterpret_cast<TForm1*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+        if (!self) return DefWindowProcW(window, message, wParam, lParam);
+        return self->handle(message, wParam, lParam);
+      },
+      0);
+}
+
+LRESULT TForm1::handle(UINT message, WPARAM wParam, LPARAM lParam) {
+  // A change of the regional settings, or a re-created taskbar: the next
+  // result is written with the separators of now. The message goes on.
+  if (platform::IsSettingsChangeMessage(message)) reloadSeparators();
+
+  switch (message) {
+    case WM_COMMAND: {
+      const int id = LOWORD(wParam);
+      const int code = HIWORD(wParam);
+      if (lParam == 0) {  // a menu command
+        if (id == kN2Command) N2Click();
+        if (id == kN4Command) N4Click();
+        return 0;
+      }
+      if (code == EN_CHANGE) {
+        if (EditField* field = EditField::From(reinterpret_cast<HWND>(lParam))) field->notify();
+      }
+      return 0;  // IDOK and IDCANCEL (Enter and Esc) do nothing here
+    }
+    case WM_CTLCOLOREDIT:
+      if (EditField* field = EditField::From(reinterpret_cast<HWND>(lParam)))
+        return reinterpret_cast<LRESULT>(field->paint(reinterpret_cast<HDC>(wParam)));
+      break;
+    case WM_CTLCOLORSTATIC: {
+      HDC dc = reinterpret_cast<HDC>(wParam);
+      SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+      SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
+      return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+    }
+    case WM_ACTIVATE:
+      if (LOWORD(wParam) == WA_INACTIVE) {
+        HWND focus = GetFocus();
+        if (focus && IsChild(Form1, focus)) lastFocus_ = focus;
+      } else if (!HIWORD(wParam) && lastFocus_) {  // not while minimised
+        SetFocus(lastFocus_);
+      }
+      return 0;
+    case WM_SIZE:
+      if (about_) {
+        if (wParam == SIZE_MINIMIZED) {
+          if (about_->isVisible()) {
+            aboutHiddenByMinimise_ = true;
+            about_->hide(false);
+          }
+        } else if (aboutHiddenByMinimise_) {
+          aboutHiddenByMinimise_ = false;
+          about_->showInactive();
+        }
+      }
+      return 0;
+    case WM_DPICHANGED: {
+      const auto* suggested = reinterpret_cast<const RECT*>(lParam);
+      SetWindowPos(Form1, nullptr, suggested->left, suggested->top, 0, 0,
+                   SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOSIZE);
+      builder_->layout(HIWORD(wParam));
+      return 0;
+    }
+    case WM_CLOSE:
+      // Closing the main window ends the program, the About window or not.
+      if (about_) about_->hide(false);
+      ShowWindow(Form1, SW_HIDE);
+      PostQuitMessage(0);
+      return 0;
+    default:
+      break;
+  }
+  return DefWindowProcW(Form1, message, wParam, lParam);
+}
+
+}  // namespace win32_window

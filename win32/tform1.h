@@ -1,0 +1,92 @@
+// The main window, Form1, as a native window: the two linked fields over EDIT
+// controls, the covered first panel, the menus, the tool-tip on inv and the
+// empty status bar, all built from design::kForm1.
+#pragma once
+
+#include <windows.h>
+
+#include <memory>
+
+#include "computation/separators.h"
+#include "platform/platform.h"
+#include "win32/edit_field.h"
+#include "win32/form_builder.h"
+
+namespace fields {
+class LinkedFields;
+}
+
+namespace win32_window {
+
+class TForm2;
+
+class TForm1 {
+ public:
+  // Creates the window hidden, with every control; links the fields only
+  // once their initial texts are in place, so they compute nothing. Results
+  // are written with `separators` until the system announces a change.
+  explicit TForm1(computation::Separators separators);
+  ~TForm1();
+  TForm1(const TForm1&) = delete;
+  TForm1& operator=(const TForm1&) = delete;
+
+  // The About window that N4Click shows and that minimising takes along.
+  void setAboutWindow(TForm2* about) noexcept { about_ = about; }
+
+  // Shows the window the first time, as the launch asks.
+  void showAsLaunched(platform::LaunchShow show);
+
+  computation::Separators separators() const;
+
+  // The menu commands, as WM_COMMAND carries them; far from IDOK and
+  // IDCANCEL, which IsDialogMessage sends with no control for Enter and Esc.
+  static constexpr int kN2Command = 1002;
+  static constexpr int kN4Command = 1004;
+
+  HWND Form1 = nullptr;  // the window
+  HMENU MainMenu1 = nullptr;
+  HMENU N1 = nullptr;  // "Файл"
+  HMENU N3 = nullptr;  // "Справка"
+  HWND StatusBar1 = nullptr;
+  HWND Panel1 = nullptr;
+  HWND Label1 = nullptr;
+  HWND Edit1 = nullptr;
+  HWND Label2 = nullptr;
+  HWND Label3 = nullptr;
+  HWND Button1 = nullptr;
+  HWND Panel2 = nullptr;
+  HWND Label4 = nullptr;
+  HWND Label5 = nullptr;
+  HWND Label6 = nullptr;
+  HWND inv = nullptr;
+  HWND Label7 = nullptr;
+  HWND Alfa = nullptr;
+  HWND Label8 = nullptr;
+  HWND ToolTip = nullptr;  // inv's
+
+  void N2Click();  // File > Exit: closes the window, which ends the program
+  void N4Click();  // Help > About: shows, raises and activates the About window
+  void invChange();
+  void AlfaChange();
+
+ private:
+  static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam,
+                                     LPARAM lParam) noexcept;
+  LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
+  void buildMenu();
+  void buildToolTip();
+  void reloadSeparators();
+  void setIcons();
+
+  std::unique_ptr<FormBuilder> builder_;
+  std::unique_ptr<EditField> invField_;
+  std::unique_ptr<EditField> AlfaField_;
+  std::unique_ptr<fields::LinkedFields> fields_;
+  TForm2* about_ = nullptr;
+  HWND lastFocus_ = nullptr;           // given back when the window is activated
+  bool aboutHiddenByMinimise_ = false;  // brought back on restore
+  HICON bigIcon_ = nullptr;
+  HICON smallIcon_ = nullptr;
+};
+
+}  // namespace win32_window

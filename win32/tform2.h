@@ -1,0 +1,54 @@
+// The About window, Form2, as a native window built from design::kForm2: the
+// read-only memo with the About text and the OK button with the check mark.
+#pragma once
+
+#include <windows.h>
+
+#include <memory>
+
+#include "win32/form_builder.h"
+
+namespace win32_window {
+
+class TForm2 {
+ public:
+  // Creates the window hidden. It is owned by the application's hidden
+  // window, not by the main window: either can lie above the other, and it
+  // has no taskbar button of its own.
+  TForm2();
+  ~TForm2();
+  TForm2(const TForm2&) = delete;
+  TForm2& operator=(const TForm2&) = delete;
+
+  // The window activated again when this one is hidden.
+  void setMainWindow(HWND main) noexcept { main_ = main; }
+
+  // Shows the window, or raises it when shown, and activates it; the focus
+  // goes back to the control that had it last (Memo1 the first time).
+  void show();
+  // Shows it again without activating it (the main window restored).
+  void showInactive();
+  // Hides it; with `activateMain` the main window becomes active again.
+  void hide(bool activateMain = true);
+  bool isVisible() const noexcept;
+
+  void BitBtn1Click();  // hides the window
+
+  HWND Form2 = nullptr;
+  HWND Panel1 = nullptr;
+  HWND Memo1 = nullptr;
+  HWND BitBtn1 = nullptr;
+
+ private:
+  static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam,
+                                     LPARAM lParam) noexcept;
+  LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
+  void loadGlyph();
+
+  std::unique_ptr<FormBuilder> builder_;
+  HWND main_ = nullptr;
+  HWND lastFocus_ = nullptr;
+  HICON glyph_ = nullptr;
+};
+
+}  // namespace win32_window
