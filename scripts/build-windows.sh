@@ -21,7 +21,7 @@ mkdir -p "$1"
 build=$(cd "$1" && pwd)
 
 # The preset windows (CMakePresets.json), as it ships: Release, no tests.
-(cd "$root" && cmake --preset windows -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF) >/dev/null
+(cd "$root" && cmake --preset windows -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF --no-warn-unused-cli) >/dev/null
 cmake --build "$build" -j "$(build_jobs)" --target involute
 
 # The installer and the ZIP (cpack installs the exe stripped into both); the
