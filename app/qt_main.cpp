@@ -14,13 +14,13 @@ int main(int argc, char* argv[]) {
   computation::ApplyFloatingPointSetting();
   const computation::Separators separators = computation::LoadSeparators();
 
-  TForm1::PrepareScaling();
+  TForm1::prepareScaling();
   QApplication application(argc, argv);
   // Qt's own texts (context menus, the error box's button) in the user's
   // language, before any window asks for one.
   qt_window::InstallQtTranslations();
   // The icon of both windows; the desktop entry the windows belong to.
-  QApplication::setWindowIcon(TForm1::ProgramIcon());
+  QApplication::setWindowIcon(TForm1::programIcon());
   QGuiApplication::setDesktopFileName(QStringLiteral("involute"));
 
   // Both windows are created hidden; the first is the main window.

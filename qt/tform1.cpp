@@ -147,7 +147,7 @@ class SettingsChangeFilter final : public QObject, public QAbstractNativeEventFi
 
 }  // namespace
 
-QIcon TForm1::ProgramIcon() {
+QIcon TForm1::programIcon() {
   QIcon icon;
   for (const int size : {16, 24, 32, 48}) {
     // Read as PNG and nothing else: a reader left to detect the format asks
@@ -160,7 +160,7 @@ QIcon TForm1::ProgramIcon() {
   return icon;
 }
 
-void TForm1::PrepareScaling() {
+void TForm1::prepareScaling() {
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Floor);
 }
 

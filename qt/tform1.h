@@ -36,12 +36,12 @@ class TForm1 : public QMainWindow {
   // Call once before the QApplication is created. The window scales itself
   // by its design rule; Qt is left to scale only by whole factors (a 200 %
   // screen), so that below that the rule sees the screen's own dpi.
-  static void PrepareScaling();
+  static void prepareScaling();
 
   // The program's icon at the sizes of a window's title bar and task bar,
   // 16 to 48 px (the icon theme has the larger ones); null where the
   // executable carries no icon resource.
-  static QIcon ProgramIcon();
+  static QIcon programIcon();
 
   // Creates the window hidden, laid out for the primary screen's logical
   // dpi, at 274,144 on the screen. No text is converted while it is built:

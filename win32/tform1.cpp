@@ -77,7 +77,7 @@ TForm1::TForm1(computation::Separators separators) {
     InitCommonControlsEx(&controls);
     WNDCLASSEXW form{};
     form.cbSize = sizeof form;
-    form.lpfnWndProc = WindowProc;
+    form.lpfnWndProc = windowProc;
     form.hInstance = GetModuleHandleW(nullptr);
     form.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     form.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
@@ -219,7 +219,7 @@ void TForm1::invChange() { fields_->invChange(); }
 
 void TForm1::AlfaChange() { fields_->AlfaChange(); }
 
-LRESULT CALLBACK TForm1::WindowProc(HWND window, UINT message, WPARAM wParam,
+LRESULT CALLBACK TForm1::windowProc(HWND window, UINT message, WPARAM wParam,
                                     LPARAM lParam) noexcept {
   return Guarded(
       [&]() -> LRESULT {

@@ -1,6 +1,8 @@
 // The main window, Form1, as a native window: the two linked fields over EDIT
 // controls, the covered first panel, the menus, the tool-tip on inv and the
-// empty status bar, all built from design::kForm1.
+// empty status bar, all built from design::kForm1 (design/forms.h, where the
+// table of its controls says what each is for: Label4 is the caption of inv,
+// Panel2 covers Panel1's own controls, ...).
 #pragma once
 
 #include <windows.h>
@@ -70,7 +72,7 @@ class TForm1 {
   void AlfaChange();
 
  private:
-  static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam,
+  static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam,
                                      LPARAM lParam) noexcept;
   LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
   void buildMenu();

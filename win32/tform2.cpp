@@ -57,7 +57,7 @@ TForm2::TForm2() {
     InitCommonControlsEx(&controls);
     WNDCLASSEXW form{};
     form.cbSize = sizeof form;
-    form.lpfnWndProc = WindowProc;
+    form.lpfnWndProc = windowProc;
     form.hInstance = GetModuleHandleW(nullptr);
     form.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     form.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
@@ -125,7 +125,7 @@ bool TForm2::isVisible() const noexcept { return IsWindowVisible(Form2) != FALSE
 
 void TForm2::BitBtn1Click() { hide(); }
 
-LRESULT CALLBACK TForm2::WindowProc(HWND window, UINT message, WPARAM wParam,
+LRESULT CALLBACK TForm2::windowProc(HWND window, UINT message, WPARAM wParam,
                                     LPARAM lParam) noexcept {
   return Guarded(
       [&]() -> LRESULT {

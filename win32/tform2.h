@@ -1,5 +1,6 @@
 // The About window, Form2, as a native window built from design::kForm2: the
-// read-only memo with the About text and the OK button with the check mark.
+// read-only memo with the About text and the OK button with the check mark
+// (design/forms.h has the table of its controls).
 #pragma once
 
 #include <windows.h>
@@ -40,7 +41,7 @@ class TForm2 {
   HWND BitBtn1 = nullptr;
 
  private:
-  static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam,
+  static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam,
                                      LPARAM lParam) noexcept;
   LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
   void loadGlyph();

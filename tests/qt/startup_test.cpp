@@ -36,7 +36,7 @@ namespace {
 class StartupTest : public QObject {
   Q_OBJECT
  public:
-  static void initMain() { TForm1::PrepareScaling(); }
+  static void initMain() { TForm1::prepareScaling(); }
 
  private slots:
   // First: nothing before it has read an image.
@@ -52,7 +52,7 @@ void StartupTest::startsWithoutImageFormatPlugins() {
   QSKIP("reads /proc/self/maps");
 #endif
   // As main() starts: the icon, both windows, the main one shown and painted.
-  QApplication::setWindowIcon(TForm1::ProgramIcon());
+  QApplication::setWindowIcon(TForm1::programIcon());
   TForm1 form(computation::Separators{U'.', U','});
   TForm2 about;
   form.setAboutWindow(&about);
@@ -73,7 +73,7 @@ void StartupTest::startsWithoutImageFormatPlugins() {
 void StartupTest::programIconHasTheTitleAndTaskBarSizesOnly() {
   // 128 and 256 px belong to the icon theme: decoded and sent to the window
   // system with every window, they would double the icon's start-up cost.
-  const QIcon icon = TForm1::ProgramIcon();
+  const QIcon icon = TForm1::programIcon();
   QCOMPARE(icon.availableSizes(), (QList<QSize>{{16, 16}, {24, 24}, {32, 32}, {48, 48}}));
 }
 

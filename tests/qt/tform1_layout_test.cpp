@@ -18,7 +18,7 @@
 class TForm1LayoutTest : public QObject {
   Q_OBJECT
  public:
-  static void initMain() { TForm1::PrepareScaling(); }
+  static void initMain() { TForm1::prepareScaling(); }
 
  private slots:
   void initTestCase();

@@ -117,7 +117,7 @@ Q_DECLARE_METATYPE(platform::LaunchShow)
 class TForm1Test : public QObject {
   Q_OBJECT
  public:
-  static void initMain() { TForm1::PrepareScaling(); }
+  static void initMain() { TForm1::prepareScaling(); }
 
  private slots:
   // As the program starts: Qt's translations for the locale of the test.

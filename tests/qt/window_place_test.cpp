@@ -60,7 +60,7 @@ bool Framed(const QWidget& window) { return window.frameGeometry() != window.geo
 class WindowPlaceTest : public QObject {
   Q_OBJECT
  public:
-  static void initMain() { TForm1::PrepareScaling(); }
+  static void initMain() { TForm1::prepareScaling(); }
 
  private slots:
   void initTestCase();
