@@ -28,7 +28,7 @@ while getopts "B:x:o:" opt; do
     B) build=$OPTARG ;;
     x) involute=$OPTARG ;;
     o) out=$OPTARG ;;
-    *) sed -n '6,12p' "$0" >&2; exit 2 ;;
+    *) usage "$0"; exit 2 ;;
   esac
 done
 

@@ -68,8 +68,8 @@ void EditField::notify() noexcept {
 HBRUSH EditField::paint(HDC dc) const noexcept {
   COLORREF text = GetSysColor(COLOR_WINDOWTEXT);
   if (color_)
-    text = ColorOf(*color_ == fields::TextColor::Red ? design::kRejectedText
-                                                      : design::kAcceptedText);
+    text =
+        ColorOf(*color_ == fields::TextColor::Red ? design::kRejectedText : design::kAcceptedText);
   SetTextColor(dc, text);
   SetBkColor(dc, GetSysColor(COLOR_WINDOW));
   return GetSysColorBrush(COLOR_WINDOW);

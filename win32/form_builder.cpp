@@ -105,8 +105,8 @@ void PlaceFrame(HWND frame, int left, int top, int width, int height, int dpi) {
   const int dx = width - (client.right - client.left);
   const int dy = height - (client.bottom - client.top);
   if (dx != 0 || dy != 0) {
-    SetWindowPos(frame, nullptr, 0, 0, outer.right - outer.left + dx,
-                 outer.bottom - outer.top + dy, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
+    SetWindowPos(frame, nullptr, 0, 0, outer.right - outer.left + dx, outer.bottom - outer.top + dy,
+                 SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
   }
 }
 
@@ -217,8 +217,8 @@ void FormBuilder::layout(int dpi) {
   for (auto& [key, stale] : old) DeleteObject(stale);
   RECT frame{};
   GetWindowRect(frame_, &frame);
-  PlaceFrame(frame_, frame.left, frame.top, scaled(form_.clientWidth),
-             scaled(form_.clientHeight), dpi);
+  PlaceFrame(frame_, frame.left, frame.top, scaled(form_.clientWidth), scaled(form_.clientHeight),
+             dpi);
   InvalidateRect(frame_, nullptr, TRUE);
 }
 
@@ -245,6 +245,33 @@ void FormBuilder::placeControl(const Built& built) {
   }
   SetWindowPos(built.window, nullptr, rect.left, rect.top, width, height,
                SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+HWND CreateFormWindow(const design::Form& form, const wchar_t* windowClass, WNDPROC procedure,
+                      HWND owner, void* self) {
+  HINSTANCE instance = GetModuleHandleW(nullptr);
+  WNDCLASSEXW known{};
+  known.cbSize = sizeof known;
+  if (!GetClassInfoExW(instance, windowClass, &known)) {
+    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_BAR_CLASSES | ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&controls);
+    WNDCLASSEXW windows{};
+    windows.cbSize = sizeof windows;
+    windows.lpfnWndProc = procedure;
+    windows.hInstance = instance;
+    windows.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windows.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
+    windows.lpszClassName = windowClass;
+    if (!RegisterClassExW(&windows))
+      throw std::runtime_error("A window class could not be registered.");
+  }
+  const std::wstring caption = Wide(form.caption);
+  DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+  if (form.minimizeBox) style |= WS_MINIMIZEBOX;
+  HWND window = CreateWindowExW(WS_EX_CONTROLPARENT, windowClass, caption.c_str(), style, form.left,
+                                form.top, 100, 100, owner, nullptr, instance, self);
+  if (!window) throw std::runtime_error("A window could not be created.");
+  return window;
 }
 
 }  // namespace win32_window

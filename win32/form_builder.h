@@ -33,6 +33,16 @@ int WindowDpi(HWND window) noexcept;
 // `top` (never scaled).
 void PlaceFrame(HWND frame, int left, int top, int width, int height, int dpi);
 
+// Creates the top-level window of `form`, hidden, with its caption, a single
+// fixed border, the system menu and, where the design has it, the minimise
+// box (never a maximise box), in the window class `windowClass` (registered
+// here the first time, with `procedure` and the button-face background;
+// common controls initialised first). `self` is the creation parameter
+// FormWindowProc expects. Throws std::runtime_error if the class or the
+// window cannot be made.
+HWND CreateFormWindow(const design::Form& form, const wchar_t* windowClass, WNDPROC procedure,
+                      HWND owner, void* self);
+
 class FormBuilder {
  public:
   FormBuilder(const design::Form& form, HWND frame);

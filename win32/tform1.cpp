@@ -72,27 +72,8 @@ LRESULT CALLBACK FieldProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
 }  // namespace
 
 TForm1::TForm1(computation::Separators separators) {
-  static const bool registered = [] {
-    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_BAR_CLASSES | ICC_STANDARD_CLASSES};
-    InitCommonControlsEx(&controls);
-    WNDCLASSEXW form{};
-    form.cbSize = sizeof form;
-    form.lpfnWndProc = windowProc;
-    form.hInstance = GetModuleHandleW(nullptr);
-    form.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    form.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
-    form.lpszClassName = kClass;
-    return RegisterClassExW(&form) != 0;
-  }();
-  if (!registered) throw std::runtime_error("The main window's class could not be registered.");
-
   const design::Form& form = design::kForm1;
-  const std::wstring caption = Wide(form.caption);
-  // Single border, fixed size, system menu and minimise box; no maximise box.
-  const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
-  Form1 = CreateWindowExW(WS_EX_CONTROLPARENT, kClass, caption.c_str(), style, form.left, form.top,
-                          100, 100, nullptr, nullptr, GetModuleHandleW(nullptr), this);
-  if (!Form1) throw std::runtime_error("The main window could not be created.");
+  CreateFormWindow(form, kClass, windowProc, nullptr, this);  // sets Form1
   setIcons();
   buildMenu();
 
@@ -145,15 +126,14 @@ TForm1::~TForm1() {
 
 void TForm1::setIcons() {
   HINSTANCE instance = GetModuleHandleW(nullptr);
-  bigIcon_ = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(INVOLUTE_ICON), IMAGE_ICON,
-                                           GetSystemMetrics(SM_CXICON),
-                                           GetSystemMetrics(SM_CYICON), 0));
-  smallIcon_ = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(INVOLUTE_ICON),
-                                             IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
+  bigIcon_ =
+      static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(INVOLUTE_ICON), IMAGE_ICON,
+                                    GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON), 0));
+  smallIcon_ = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(INVOLUTE_ICON), IMAGE_ICON,
+                                             GetSystemMetrics(SM_CXSMICON),
                                              GetSystemMetrics(SM_CYSMICON), 0));
   if (bigIcon_) SendMessageW(Form1, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon_));
-  if (smallIcon_)
-    SendMessageW(Form1, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_));
+  if (smallIcon_) SendMessageW(Form1, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_));
 }
 
 void TForm1::buildMenu() {
@@ -180,8 +160,8 @@ void TForm1::buildToolTip() {
   const design::ToolTip& tip = design::kInvToolTip;
   ToolTip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
                             WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
-                            CW_USEDEFAULT, CW_USEDEFAULT, Form1, nullptr,
-                            GetModuleHandleW(nullptr), nullptr);
+                            CW_USEDEFAULT, CW_USEDEFAULT, Form1, nullptr, GetModuleHandleW(nullptr),
+                            nullptr);
   if (!ToolTip) return;  // the window works without it
   std::wstring text = Wide(tip.text);
   TOOLINFOW tool{};
@@ -221,18 +201,7 @@ void TForm1::AlfaChange() { fields_->AlfaChange(); }
 
 LRESULT CALLBACK TForm1::windowProc(HWND window, UINT message, WPARAM wParam,
                                     LPARAM lParam) noexcept {
-  return Guarded(
-      [&]() -> LRESULT {
-        if (message == WM_NCCREATE) {
-          auto* self = static_cast<TForm1*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-          self->Form1 = window;
-          SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-        }
-        auto* self = reinterpret_cast<TForm1*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-        if (!self) return DefWindowProcW(window, message, wParam, lParam);
-        return self->handle(message, wParam, lParam);
-      },
-      0);
+  return FormWindowProc<TForm1, &TForm1::Form1, &TForm1::handle>(window, message, wParam, lParam);
 }
 
 LRESULT TForm1::handle(UINT message, WPARAM wParam, LPARAM lParam) {

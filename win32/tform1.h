@@ -85,7 +85,7 @@ class TForm1 {
   std::unique_ptr<EditField> AlfaField_;
   std::unique_ptr<fields::LinkedFields> fields_;
   TForm2* about_ = nullptr;
-  HWND lastFocus_ = nullptr;           // given back when the window is activated
+  HWND lastFocus_ = nullptr;            // given back when the window is activated
   bool aboutHiddenByMinimise_ = false;  // brought back on restore
   HICON bigIcon_ = nullptr;
   HICON smallIcon_ = nullptr;

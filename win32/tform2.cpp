@@ -42,8 +42,7 @@ LRESULT CALLBACK MemoProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
         if (message != WM_GETDLGCODE) return DefSubclassProc(window, message, wParam, lParam);
         LRESULT code = DefSubclassProc(window, message, wParam, lParam) & ~DLGC_WANTALLKEYS;
         const auto* msg = reinterpret_cast<const MSG*>(lParam);
-        if (msg && msg->message == WM_KEYDOWN && msg->wParam == VK_RETURN)
-          code |= DLGC_WANTMESSAGE;
+        if (msg && msg->message == WM_KEYDOWN && msg->wParam == VK_RETURN) code |= DLGC_WANTMESSAGE;
         return code;
       },
       0);
@@ -52,28 +51,8 @@ LRESULT CALLBACK MemoProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
 }  // namespace
 
 TForm2::TForm2() {
-  static const bool registered = [] {
-    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
-    InitCommonControlsEx(&controls);
-    WNDCLASSEXW form{};
-    form.cbSize = sizeof form;
-    form.lpfnWndProc = windowProc;
-    form.hInstance = GetModuleHandleW(nullptr);
-    form.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    form.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
-    form.lpszClassName = kClass;
-    return RegisterClassExW(&form) != 0;
-  }();
-  if (!registered) throw std::runtime_error("The About window's class could not be registered.");
-
   const design::Form& form = design::kForm2;
-  const std::wstring caption = Wide(form.caption);
-  // Single border, fixed size, the system menu with its close button only.
-  const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
-  Form2 = CreateWindowExW(WS_EX_CONTROLPARENT, kClass, caption.c_str(), style, form.left,
-                          form.top, 100, 100, ApplicationWindow(), nullptr,
-                          GetModuleHandleW(nullptr), this);
-  if (!Form2) throw std::runtime_error("The About window could not be created.");
+  CreateFormWindow(form, kClass, windowProc, ApplicationWindow(), this);  // sets Form2
 
   builder_ = std::make_unique<FormBuilder>(form, Form2);
   builder_->build(WindowDpi(Form2));
@@ -127,18 +106,7 @@ void TForm2::BitBtn1Click() { hide(); }
 
 LRESULT CALLBACK TForm2::windowProc(HWND window, UINT message, WPARAM wParam,
                                     LPARAM lParam) noexcept {
-  return Guarded(
-      [&]() -> LRESULT {
-        if (message == WM_NCCREATE) {
-          auto* self = static_cast<TForm2*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-          self->Form2 = window;
-          SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-        }
-        auto* self = reinterpret_cast<TForm2*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-        if (!self) return DefWindowProcW(window, message, wParam, lParam);
-        return self->handle(message, wParam, lParam);
-      },
-      0);
+  return FormWindowProc<TForm2, &TForm2::Form2, &TForm2::handle>(window, message, wParam, lParam);
 }
 
 LRESULT TForm2::handle(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -27,6 +27,7 @@
 #include "qt/tform1.h"
 #include "qt/tform2.h"
 #include "qt/translations.h"
+#include "tests/qt/accessible_tree.h"
 
 namespace {
 
@@ -669,19 +670,8 @@ void TForm1Test::coveredControlsAreNotAnnounced() {
   QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form_.get());
   QVERIFY(window);
   QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Инволюта"));
-  QHash<QObject*, QAccessibleInterface*> announced;
-  QList<QAccessibleInterface*> pending{window};
-  while (!pending.isEmpty()) {
-    QAccessibleInterface* at = pending.takeFirst();
-    for (int i = 0; i < at->childCount(); ++i) {
-      QAccessibleInterface* child = at->child(i);
-      QVERIFY(child);
-      QCOMPARE(child->parent(), at);
-      QCOMPARE(at->indexOfChild(child), i);
-      announced.insert(child->object(), child);
-      pending << child;
-    }
-  }
+  const QHash<QObject*, QAccessibleInterface*> announced = AccessibleTree(window);
+  if (QTest::currentTestFailed()) return;
   const QList<QWidget*> covered{form_->Label1, form_->Edit1, form_->Label2, form_->Label3,
                                 form_->Button1};
   for (QWidget* control : covered) {

@@ -22,6 +22,7 @@
 #include "qt/help_menu.h"
 #include "qt/tform2.h"
 #include "qt/translations.h"
+#include "tests/qt/accessible_tree.h"
 
 class TForm2Test : public QObject {
   Q_OBJECT
@@ -349,24 +350,9 @@ void TForm2Test::announcedAsADialog() {
   QVERIFY(!window->state().invisible);
 
   // Everything in it, found through the child lists as a screen reader finds it.
-  QList<QAccessibleInterface*> all;
-  QList<QAccessibleInterface*> pending{window};
-  while (!pending.isEmpty()) {
-    QAccessibleInterface* at = pending.takeFirst();
-    for (int i = 0; i < at->childCount(); ++i) {
-      QAccessibleInterface* child = at->child(i);
-      QVERIFY(child);
-      QCOMPARE(child->parent(), at);
-      QCOMPARE(at->indexOfChild(child), i);
-      all << child;
-      pending << child;
-    }
-  }
-  auto find = [&](QObject* object) {
-    for (QAccessibleInterface* a : all)
-      if (a->object() == object) return a;
-    return static_cast<QAccessibleInterface*>(nullptr);
-  };
+  const QHash<QObject*, QAccessibleInterface*> all = AccessibleTree(window);
+  if (QTest::currentTestFailed()) return;
+  auto find = [&](QObject* object) { return all.value(object); };
   QAccessibleInterface* memo = find(form->Memo1);
   QVERIFY2(memo, "the memo is not in the window's tree");
   QCOMPARE(memo->role(), QAccessible::EditableText);

@@ -64,8 +64,8 @@ TEST_F(BadInputTest, TenMillionCharactersPastedStopAtTheEditLimit) {
 }
 
 TEST_F(BadInputTest, LoneSurrogatesPastedAreRejected) {
-  for (const std::wstring text : {std::wstring(L"1\xD800"), std::wstring(L"\xDC00"),
-                                  std::wstring(L"0.5\xDFFF\xD800")}) {
+  for (const std::wstring& text :
+       {std::wstring(L"1\xD800"), std::wstring(L"\xDC00"), std::wstring(L"0.5\xDFFF\xD800")}) {
     PasteOver(form_->inv, text);
     ASSERT_TRUE(PumpUntil([&] { return TextOf(form_->inv) == text; }));
     EXPECT_EQ(TextColourOf(form_->inv), kRed);

@@ -98,8 +98,8 @@ TEST(Layout, AboutWindowFollowsTheDesignRule) {
   const RECT frame = WindowRectOf(about.Form2);
   EXPECT_EQ(frame.left, 338);
   EXPECT_EQ(frame.top, 291);
-  ExpectRect(about.Panel1, about.Memo1, design::Scale(f, design::ControlNamed(f, "Memo1").rect, dpi),
-             "Memo1");
+  ExpectRect(about.Panel1, about.Memo1,
+             design::Scale(f, design::ControlNamed(f, "Memo1").rect, dpi), "Memo1");
   ExpectRect(about.Panel1, about.BitBtn1,
              design::Scale(f, design::ControlNamed(f, "BitBtn1").rect, dpi), "BitBtn1");
   EXPECT_EQ(FontHeightOf(about.Memo1),
@@ -149,10 +149,10 @@ TEST(Resources, VersionManifestAndIcons) {
   EXPECT_NE(manifest.find("Microsoft.Windows.Common-Controls"), std::string::npos);
 
   // The icon group: 16, 24, 32, 48 and 256 pixels (256 is stored as 0).
-  const std::string group =
-      ResourceBytes(MAKEINTRESOURCEW(INVOLUTE_ICON), MAKEINTRESOURCEW(14));
+  const std::string group = ResourceBytes(MAKEINTRESOURCEW(INVOLUTE_ICON), MAKEINTRESOURCEW(14));
   ASSERT_GE(group.size(), 6u);
-  const int count = static_cast<unsigned char>(group[4]) | static_cast<unsigned char>(group[5]) << 8;
+  const int count = static_cast<unsigned char>(group[4]) | static_cast<unsigned char>(group[5])
+                                                               << 8;
   std::vector<int> sizes;
   for (int i = 0; i < count && 6u + 14u * i < group.size(); ++i) {
     const int width = static_cast<unsigned char>(group[6 + 14 * i]);
@@ -160,9 +160,8 @@ TEST(Resources, VersionManifestAndIcons) {
   }
   EXPECT_EQ(sizes, (std::vector<int>{16, 24, 32, 48, 256}));
   for (int size : {16, 32, 48, 256}) {
-    HICON icon = static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr),
-                                               MAKEINTRESOURCEW(INVOLUTE_ICON), IMAGE_ICON, size,
-                                               size, 0));
+    HICON icon = static_cast<HICON>(LoadImageW(
+        GetModuleHandleW(nullptr), MAKEINTRESOURCEW(INVOLUTE_ICON), IMAGE_ICON, size, size, 0));
     EXPECT_TRUE(icon) << size;
     if (icon) DestroyIcon(icon);
   }

@@ -126,8 +126,9 @@ TEST_P(RejectedTest, TurnsItsOwnFieldRed) {
   ScopedWindowTextColour navy(RGB(0, 0, 128));
   ASSERT_FALSE(typeInto(edit(c.inAlfa), other(c.inAlfa), c.keys).empty());
   EXPECT_EQ(TextColourOf(edit(c.inAlfa)), kRed);
-  if (!TextOf(edit(c.inAlfa)).empty())
+  if (!TextOf(edit(c.inAlfa)).empty()) {
     EXPECT_TRUE(ShowsColour(edit(c.inAlfa), kRed));  // and it is painted so
+  }
   EXPECT_EQ(TextOf(other(c.inAlfa)), c.otherText);
   EXPECT_EQ(TextColourOf(other(c.inAlfa)), c.otherBlack ? kBlack : RGB(0, 0, 128));
 }
@@ -257,8 +258,8 @@ TEST_F(TForm1Test, TabMovesBetweenTheTwoFieldsOnlySelectingTheText) {
   const struct {
     unsigned modifiers;
     HWND focus;
-  } steps[] = {{kNone, form_->Alfa},  {kNone, form_->inv},   {kShift, form_->Alfa},
-               {kShift, form_->inv},  {kShift, form_->Alfa}, {kNone, form_->inv}};
+  } steps[] = {{kNone, form_->Alfa}, {kNone, form_->inv},   {kShift, form_->Alfa},
+               {kShift, form_->inv}, {kShift, form_->Alfa}, {kNone, form_->inv}};
   for (const auto& step : steps) {
     tabTo(step.focus, step.modifiers);
     DWORD start = 9, end = 9;
@@ -304,8 +305,7 @@ TEST_F(TForm1Test, CoveredControlsExistButCannotBeReached) {
   EXPECT_EQ(TextOf(form_->Label2), L"Программа вычисляет угол в уравнении типа");
   EXPECT_EQ(TextOf(form_->Label3), L"INV(X)=tg(a)-a");
   EXPECT_EQ(TextOf(form_->Label7), L"Угол  а =");
-  for (HWND covered :
-       {form_->Label1, form_->Edit1, form_->Label2, form_->Label3, form_->Button1}) {
+  for (HWND covered : {form_->Label1, form_->Edit1, form_->Label2, form_->Label3, form_->Button1}) {
     EXPECT_TRUE(IsWindowVisible(covered));
     EXPECT_TRUE(IsWindowEnabled(covered));
     EXPECT_FALSE(GetWindowLongPtrW(covered, GWL_STYLE) & WS_TABSTOP);

@@ -94,7 +94,9 @@ TEST_F(TForm2Test, TabMovesBetweenMemoAndButton) {
   const struct {
     unsigned modifiers;
     HWND focus;
-  } steps[] = {{kNone, about_->BitBtn1}, {kNone, about_->Memo1}, {kShift, about_->BitBtn1},
+  } steps[] = {{kNone, about_->BitBtn1},
+               {kNone, about_->Memo1},
+               {kShift, about_->BitBtn1},
                {kShift, about_->Memo1}};
   for (const auto& step : steps) {
     PressKey(VK_TAB, step.modifiers);

@@ -149,8 +149,7 @@ bool ShowsColour(HWND window, COLORREF colour) {
   HDC dc = GetDC(window);
   bool found = false;
   for (int y = client.top; y < client.bottom && !found; ++y)
-    for (int x = client.left; x < client.right && !found; ++x)
-      found = GetPixel(dc, x, y) == colour;
+    for (int x = client.left; x < client.right && !found; ++x) found = GetPixel(dc, x, y) == colour;
   ReleaseDC(window, dc);
   return found;
 }

@@ -17,9 +17,9 @@
 //
 // A timing loop of its own rather than Google Benchmark, which Debian does not
 // build for MinGW: it prints, for both and for each input's keys painted, the
-// number of keys, the median, the 90th percentile and the slowest key, and the text of every EDIT of the window
-// after the last input, so the run shows that the keys did what a user's
-// would. Exit status 1 if the program or its window cannot be found.
+// number of keys, the median, the 90th percentile and the slowest key, and the text of every EDIT
+// of the window after the last input, so the run shows that the keys did what a user's would. Exit
+// status 1 if the program or its window cannot be found.
 #include <windows.h>
 
 #include <algorithm>
@@ -71,8 +71,8 @@ std::vector<HWND> Edits(HWND top) {
 
 std::string Utf8(const std::wstring& text) {
   if (text.empty()) return {};
-  int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr,
-                                 0, nullptr, nullptr);
+  int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0,
+                                 nullptr, nullptr);
   std::string out(static_cast<size_t>(size), '\0');
   WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), size,
                       nullptr, nullptr);

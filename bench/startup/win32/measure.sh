@@ -43,7 +43,7 @@ while getopts "n:k:B:x:s:" opt; do
     B) build=$OPTARG ;;
     x) involute=$OPTARG ;;
     s) settle=$OPTARG ;;
-    *) sed -n '11,23p' "$0" >&2; exit 2 ;;
+    *) usage "$0"; exit 2 ;;
   esac
 done
 shift $((OPTIND - 1))
