@@ -67,6 +67,25 @@ build_jobs() { nproc 2>/dev/null || echo 2; }
 
 # usage SCRIPT: prints SCRIPT's opening comment (after the "#!" line, up to
 # the first line that is not a comment) to stderr, without the "# ".
+# screenshot_options SCRIPT DEFAULT_BUILD ARG...: the options both screenshot
+# scripts take, -B BUILD_DIR (default DEFAULT_BUILD), -x INVOLUTE (a program to
+# photograph instead of building one) and -o OUT_DIR (default
+# docs/screenshots), into build, involute and out. A wrong option prints
+# SCRIPT's usage and exits 2.
+screenshot_options() {
+  local script=$1 opt OPTIND=1
+  build=$2 involute="" out="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/docs/screenshots"
+  shift 2
+  while getopts "B:x:o:" opt; do
+    case $opt in
+      B) build=$OPTARG ;;
+      x) involute=$OPTARG ;;
+      o) out=$OPTARG ;;
+      *) usage "$script"; exit 2 ;;
+    esac
+  done
+}
+
 usage() { awk 'NR > 1 && /^#/ { sub(/^# ?/, ""); print; next } NR > 1 { exit }' "$1" >&2; }
 
 # start_xvfb WORK [XVFB_OPTION...]: starts an Xvfb of its own on a free display

@@ -22,15 +22,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 . "$root/scripts/lib.sh"
 
-build="$root/build/windows-release" involute="" out="$root/docs/screenshots"
-while getopts "B:x:o:" opt; do
-  case $opt in
-    B) build=$OPTARG ;;
-    x) involute=$OPTARG ;;
-    o) out=$OPTARG ;;
-    *) usage "$0"; exit 2 ;;
-  esac
-done
+screenshot_options "$0" "$root/build/windows-release" "$@"
 
 ensure_packages "${WINDOWS_PACKAGES[@]}" "${BENCH_PACKAGES[@]}"
 if [ -z "$involute" ]; then

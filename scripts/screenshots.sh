@@ -25,15 +25,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/.." && pwd)
 . "$root/scripts/lib.sh"
 
-build="$root/build/screenshots" involute="" out="$root/docs/screenshots"
-while getopts "B:x:o:" opt; do
-  case $opt in
-    B) build=$OPTARG ;;
-    x) involute=$OPTARG ;;
-    o) out=$OPTARG ;;
-    *) usage "$0"; exit 2 ;;
-  esac
-done
+screenshot_options "$0" "$root/build/screenshots" "$@"
 
 ensure_packages "${BENCH_PACKAGES[@]}"
 if [ -z "$involute" ]; then
