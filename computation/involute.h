@@ -52,8 +52,8 @@ inline constexpr double kSolverTolerance = 1e-6;  // FindAlfa's Eps
 // Eps bounds the relative size of the last correction: the solver stops after
 // the first correction c of the angle d with |c| <= Eps * d. Because the start
 // value is already within 1e-8 of the root and each correction is of third
-// order, Eps = kSolverTolerance (1e-6, what the window passes) or any larger Eps stops after one
-// correction; smaller Eps may add a second one. Whatever Eps, the solver
+// order, Eps = kSolverTolerance (1e-6, what the window passes) or any larger
+// Eps stops after one correction; smaller Eps may add a second one. Whatever Eps, the solver
 // stops after three passes: Eps = 0 is satisfied only by a correction of
 // exactly zero, a negative or NaN Eps never. The result is the same to within
 // one unit in the last place for every Eps.

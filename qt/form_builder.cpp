@@ -26,41 +26,55 @@
 namespace qt_window {
 namespace {
 
-// The OK button's check-mark glyph. Read as PNG and nothing else: a reader
-// left to detect the format asks every image format plugin first, which
-// loads them all.
-QIcon CheckGlyph() {
-  QIcon check;
-  for (const char* file : {":/about/check-16.png", ":/about/check-32.png"}) {
-    QImageReader reader(QString::fromLatin1(file), "png");
-    reader.setAutoDetectImageFormat(false);
-    const QImage image = reader.read();
-    if (!image.isNull()) check.addPixmap(QPixmap::fromImage(image));
-  }
-  return check;
-}
-
-class ApplicationPaletteWatch final : public QObject {
+class EventWatch final : public QObject {
  public:
-  ApplicationPaletteWatch(QObject* owner, std::function<void()> changed)
-      : QObject(owner), changed_(std::move(changed)) {
-    QCoreApplication::instance()->installEventFilter(this);
+  EventWatch(QObject* watched, QEvent::Type type, QObject* owner, std::function<void()> changed)
+      : QObject(owner), watched_(watched), type_(type), changed_(std::move(changed)) {
+    watched->installEventFilter(this);
   }
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == QCoreApplication::instance() &&
-        event->type() == QEvent::ApplicationPaletteChange)
-      changed_();
+    if (watched == watched_ && event->type() == type_) changed_();
     return QObject::eventFilter(watched, event);
   }
 
  private:
+  QObject* watched_;
+  QEvent::Type type_;
   std::function<void()> changed_;
 };
 
 }  // namespace
 
+QObject* WatchEvent(QObject* watched, QEvent::Type type, QObject* owner,
+                    std::function<void()> changed) {
+  return new EventWatch(watched, type, owner, std::move(changed));
+}
+
 void WatchApplicationPalette(QWidget* window, std::function<void()> changed) {
-  new ApplicationPaletteWatch(window, std::move(changed));
+  WatchEvent(QCoreApplication::instance(), QEvent::ApplicationPaletteChange, window,
+             std::move(changed));
+}
+
+void ApplyFaceColour(QWidget* window, design::SystemColor color) {
+  QPalette palette = window->palette();
+  palette.setColor(QPalette::Window, FormBuilder::color(color));
+  window->setPalette(palette);
+}
+
+void FollowFaceColour(QWidget* window, design::SystemColor color) {
+  ApplyFaceColour(window, color);
+  WatchApplicationPalette(window, [window, color] { ApplyFaceColour(window, color); });
+}
+
+QIcon IconFromPngs(std::initializer_list<const char*> files) {
+  QIcon icon;
+  for (const char* file : files) {
+    QImageReader reader(QString::fromLatin1(file), "png");
+    reader.setAutoDetectImageFormat(false);
+    const QImage image = reader.read();
+    if (!image.isNull()) icon.addPixmap(QPixmap::fromImage(image));
+  }
+  return icon;
 }
 
 FormBuilder::FormBuilder(const design::Form& form, int logicalDpi)
@@ -166,7 +180,7 @@ QWidget* FormBuilder::make(const design::Control& control, QWidget* parent) cons
       auto* button = new QPushButton(Text(control.text), parent);
       button->setGeometry(rect);
       if (control.kind == design::Kind::OkButton) {
-        button->setIcon(CheckGlyph());
+        button->setIcon(IconFromPngs({":/about/check-16.png", ":/about/check-32.png"}));
         button->setIconSize(QSize(scaled(16), scaled(16)));
         // The default button: Enter presses it while it has the focus.
         // Outside a dialog there is no cancel button, so Esc does nothing.

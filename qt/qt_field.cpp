@@ -12,6 +12,7 @@
 #include "computation/number_text.h"
 #include "design/forms.h"
 #include "qt/error_box.h"
+#include "qt/form_builder.h"
 
 namespace qt_window {
 namespace {
@@ -48,20 +49,6 @@ QColor Towards(const QColor& from, const QColor& to, const QColor& base, double 
   return to;
 }
 
-// Calls `changed` after each change of the watched widget's palette.
-class PaletteWatch final : public QObject {
- public:
-  PaletteWatch(QObject* parent, std::function<void()> changed)
-      : QObject(parent), changed_(std::move(changed)) {}
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::PaletteChange) changed_();
-    return QObject::eventFilter(watched, event);
-  }
-
- private:
-  std::function<void()> changed_;
-};
-
 }  // namespace
 
 QColor ReadableTextColor(fields::TextColor color, const QColor& base, const QColor& paletteText) {
@@ -79,9 +66,7 @@ QColor ReadableTextColor(fields::TextColor color, const QColor& base, const QCol
 
 QtField::QtField(QLineEdit* edit) : edit_(edit) {
   connection_ = QObject::connect(edit_, &QLineEdit::textChanged, edit_, [this] { notify(); });
-  auto* watch = new PaletteWatch(edit_, [this] { applyColor(); });
-  edit_->installEventFilter(watch);
-  paletteWatch_ = watch;
+  paletteWatch_ = WatchEvent(edit_, QEvent::PaletteChange, edit_, [this] { applyColor(); });
 }
 
 QtField::~QtField() {
@@ -108,8 +93,14 @@ void QtField::applyColor() {
   const QWidget* parent = edit_->parentWidget();
   const QColor paletteText = (parent ? parent->palette() : QApplication::palette(edit_))
                                  .color(QPalette::Active, QPalette::Text);
-  const QColor wanted = ReadableTextColor(
-      *color_, edit_->palette().color(QPalette::Active, QPalette::Base), paletteText);
+  const QColor base = edit_->palette().color(QPalette::Active, QPalette::Base);
+  if (!readable_ || readable_->base != base || readable_->paletteText != paletteText) {
+    readable_ =
+        Readable{base, paletteText, ReadableTextColor(fields::TextColor::Black, base, paletteText),
+                 ReadableTextColor(fields::TextColor::Red, base, paletteText)};
+  }
+  const QColor& wanted =
+      *color_ == fields::TextColor::Red ? readable_->rejected : readable_->accepted;
   if (edit_->testAttribute(Qt::WA_SetPalette) && edit_->palette().color(QPalette::Text) == wanted)
     return;
   // Only the Text role is the field's own: the rest follows the theme.

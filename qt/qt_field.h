@@ -61,8 +61,15 @@ class QtField final : public fields::Field {
   // palette needs it.
   void applyColor();
 
+  // Both colours for one base and palette text colour: a palette changes
+  // far less often than a key is typed.
+  struct Readable {
+    QColor base, paletteText, accepted, rejected;
+  };
+
   QLineEdit* edit_;
   std::optional<fields::TextColor> color_;
+  std::optional<Readable> readable_;
   QPointer<QObject> paletteWatch_;
   std::function<void()> handler_;
   QMetaObject::Connection connection_;

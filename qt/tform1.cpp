@@ -6,14 +6,11 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QImage>
-#include <QImageReader>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPixmap>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
@@ -148,16 +145,8 @@ class SettingsChangeFilter final : public QObject, public QAbstractNativeEventFi
 }  // namespace
 
 QIcon TForm1::programIcon() {
-  QIcon icon;
-  for (const int size : {16, 24, 32, 48}) {
-    // Read as PNG and nothing else: a reader left to detect the format asks
-    // every image format plugin first, which loads them all.
-    QImageReader reader(QStringLiteral(":/icons/involute-%1.png").arg(size), "png");
-    reader.setAutoDetectImageFormat(false);
-    const QImage image = reader.read();
-    if (!image.isNull()) icon.addPixmap(QPixmap::fromImage(image));
-  }
-  return icon;
+  return qt_window::IconFromPngs({":/icons/involute-16.png", ":/icons/involute-24.png",
+                                  ":/icons/involute-32.png", ":/icons/involute-48.png"});
 }
 
 void TForm1::prepareScaling() {
@@ -179,8 +168,7 @@ TForm1::TForm1(computation::Separators separators, QWidget* parent) : QMainWindo
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   setLayoutDirection(Qt::LeftToRight);
-  applyFaceColour();
-  qt_window::WatchApplicationPalette(this, [this] { applyFaceColour(); });
+  qt_window::FollowFaceColour(this, form.color);
 
   // The menu bar stays in the window, where the design puts it, also on a
   // desktop that offers a global menu: Qt asks the session bus for one,
@@ -311,11 +299,7 @@ void TForm1::reloadSeparators() {
   if (fields_) fields_->setSeparators(computation::ReloadSeparators());
 }
 
-void TForm1::applyFaceColour() {
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, QGuiApplication::palette().color(QPalette::Button));
-  setPalette(palette);
-}
+void TForm1::applyFaceColour() { qt_window::ApplyFaceColour(this, design::kForm1.color); }
 
 bool TForm1::event(QEvent* event) {
   switch (event->type()) {

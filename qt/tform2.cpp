@@ -25,13 +25,7 @@ TForm2::TForm2(QWidget* parent, int logicalDpi)
   setWindowTitle(qt_window::Text(form.caption));
   setFont(design.font(form.font));
   // The face colour follows the theme.
-  const auto applyFaceColour = [this] {
-    QPalette windowPalette = palette();
-    windowPalette.setColor(QPalette::Window, qt_window::FormBuilder::color(design::kForm2.color));
-    setPalette(windowPalette);
-  };
-  applyFaceColour();
-  qt_window::WatchApplicationPalette(this, applyFaceColour);
+  qt_window::FollowFaceColour(this, form.color);
   setAutoFillBackground(true);
   setFixedSize(design.scaled(form.clientWidth), design.scaled(form.clientHeight));
   // The designed place on the screen, the outer frame's corner; not scaled.
