@@ -22,8 +22,9 @@ BENCH_PACKAGES=("${BUILD_PACKAGES[@]}" xvfb xauth libx11-dev time x11-utils xdot
 # icoutils for the window's .ico resources;
 # NSIS for the installer (scripts/build-windows.sh), and a display and real X
 # input for the installer's test (packaging/windows/test-installer.sh).
+# The fonts the windows are drawn with under wine (scripts/test-fontconfig.sh).
 WINDOWS_PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64-posix wine64 googletest locales
-  icoutils nsis xvfb xauth xdotool)
+  icoutils nsis xvfb xauth xdotool fonts-liberation fonts-dejavu-core)
 
 # ensure_packages PKG...: installs the packages that are not installed yet;
 # runs apt-get update first, once, only when something is missing.
@@ -64,6 +65,15 @@ ensure_locales() {
 
 # build_jobs: how many jobs a build or a test run starts, one per core.
 build_jobs() { nproc 2>/dev/null || echo 2; }
+
+# use_test_fonts DIR: writes the tests' own fontconfig configuration into DIR
+# (scripts/test-fontconfig.sh: the project's fonts and rendering settings,
+# nothing of the host's) and exports FONTCONFIG_FILE naming it, for every
+# program the caller starts, wine included.
+use_test_fonts() {
+  FONTCONFIG_FILE=$("$(dirname "${BASH_SOURCE[0]}")/test-fontconfig.sh" "$1") || return 1
+  export FONTCONFIG_FILE
+}
 
 # usage SCRIPT: prints SCRIPT's opening comment (after the "#!" line, up to
 # the first line that is not a comment) to stderr, without the "# ".
