@@ -18,7 +18,10 @@
 #
 # The resolution reaches Qt the way a desktop sets it: Xft.dpi in the root
 # window's RESOURCE_MANAGER (what xrdb writes). Qt 6.4's xcb platform ignores
-# Xvfb's -dpi, which only changes the screen's size in millimetres.
+# Xvfb's -dpi, which only changes the screen's size in millimetres. The text
+# is drawn with the tests' own fonts and rendering settings
+# (scripts/test-fontconfig.sh), so that the pictures are the same on any
+# machine, whatever other fonts it has.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -39,6 +42,7 @@ fi
 mkdir -p "$out"
 
 work=$(mktemp -d)
+use_test_fonts "$work/fonts"
 xvfb_pid="" app_pid=""
 stop_app() {
   if [ -n "$app_pid" ]; then

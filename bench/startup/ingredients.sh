@@ -36,6 +36,7 @@ timer="$build/bare/map_timer" probe="$build/bare/startup_probe"
 export STARTUP_PROBE_ICONS="$root/packaging/icons"
 
 work=$(mktemp -d)
+use_test_fonts "$work/fonts"  # the tests' own fonts, as every program measured draws
 xvfb_pid=""
 trap '[ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null; rm -rf "$work"' EXIT
 start_xvfb "$work" || exit 1

@@ -59,6 +59,7 @@ fi
 [ -x "$involute" ] || { echo "No executable at $involute" >&2; exit 1; }
 
 work=$(mktemp -d)
+use_test_fonts "$work/fonts"  # the tests' own fonts, as every program measured draws
 xvfb_pid=""
 cleanup() {
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null

@@ -83,9 +83,8 @@ cleanup() {
 trap cleanup EXIT
 
 start_xvfb "$work" || exit 1
+wine_prefix "$WINEPREFIX" "$build/fonts"  # the tests' own fonts, crash debugger off
 timeout 20 "$wineserver" -p </dev/null >/dev/null 2>&1 || true
-[ -f "$WINEPREFIX/system.reg" ] ||
-  timeout 180 "$wine" wineboot -i </dev/null >/dev/null 2>&1 || { echo "wineboot failed" >&2; exit 1; }
 
 # The programs measured, and the command line of each.
 declare -A command
