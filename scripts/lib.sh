@@ -78,24 +78,25 @@ use_test_fonts() {
 # wine_prefix PREFIX FONTS_DIR: exports WINEPREFIX=PREFIX (64-bit), WINEDEBUG
 # (-all), WINEDLLOVERRIDES (no offer to install Mono or Gecko, unless the
 # caller chose) and FONTCONFIG_FILE (the tests' fonts, use_test_fonts
-# FONTS_DIR), and makes the prefix unless it was made with these very fonts
-# and settings (PREFIX/involute-prefix.stamp): wine keeps what it learnt of
-# the fonts in the prefix's registry, so a prefix made with others is made
-# anew, from the start with the tests' fonts. In the prefix wine's crash
-# debugger is off (AeDebug's Debugger empty, as wine starts winedbg when the
-# value is missing; Auto on, as wine asks in a message box first when it is
-# off): a process that crashes ends at once, with the
-# exception's code as its status (5 for an access violation) and wine's
-# "Unhandled ... at address ..." line on its standard error, instead of a
-# winedbg that, with a display, waits for a click on its dialog. A prefix made
-# anew ends the wine server of the old one first; the caller ends the server
-# when done.
+# FONTS_DIR), and makes the prefix unless it was made with these very fonts,
+# wine's own included, and settings (PREFIX/involute-prefix.stamp): wine
+# keeps what it learnt of the fonts in the prefix's registry, so a prefix made
+# with others is made anew, from the start with the tests' fonts. In the
+# prefix wine's crash debugger is off (AeDebug's Debugger empty, as wine
+# starts winedbg when the value is missing; Auto on, as wine asks in a
+# message box first when it is off): a process that crashes ends at once,
+# with the exception's code as its status (5 for an access violation) and
+# wine's "Unhandled ... at address ..." line on its standard error, instead
+# of a winedbg that, with a display, waits for a click on its dialog. A
+# prefix made anew ends the wine server of the old one first; the caller ends
+# the server when done.
 wine_prefix() {
   local prefix=$1 fonts=$2 stamp wine=/usr/lib/wine/wine64 key
   use_test_fonts "$fonts" || return 1
   export WINEPREFIX=$prefix WINEARCH=win64 WINEDEBUG=-all
   export WINEDLLOVERRIDES=${WINEDLLOVERRIDES-mscoree,mshtml=}
-  stamp="crash debugger off; fonts: $( (cat "$FONTCONFIG_FILE"; find "$fonts/fonts" -type l -printf '%p %l\n' | sort) | sha256sum)"
+  stamp="crash debugger off; fonts: $( (cat "$FONTCONFIG_FILE"; find "$fonts/fonts" -type l -printf '%p %l\n'
+    find /usr/share/wine/fonts -type f -printf '%p %s\n' 2>/dev/null) | sort | sha256sum)"
   if [ -f "$prefix/system.reg" ] && [ "$(cat "$prefix/involute-prefix.stamp" 2>/dev/null)" = "$stamp" ]; then
     return 0
   fi

@@ -5,8 +5,8 @@
 #   scripts/test-fontconfig.sh DIR     # writes DIR/fonts.conf, DIR/fonts/, DIR/cache/
 #
 # The fonts are exactly the font files of the Debian packages the tests
-# install (fonts-liberation, fonts-dejavu-core, and wine's own fonts when its
-# package is there), linked into DIR/fonts: no other directory is named, so
+# install (fonts-liberation, fonts-dejavu-core), linked into DIR/fonts. No
+# other directory is named, so
 # fonts the host has besides them (fonts-liberation2, fonts-dejavu-extra,
 # which shares DejaVu's directory, Cantarell, ...) are not seen, by Qt or by
 # wine. Nothing of the host's configuration is read (no conf.d, no user
@@ -34,9 +34,10 @@ for package in $packages; do
     ln -s "$file" "$dir/fonts/$package/$(basename "$file")"
   done
 done
-# Wine's own fonts (fonts-wine) are read by wine from its data directory
-# itself, whatever fontconfig says; they are not given to fontconfig, so that
-# Qt sees the same fonts on a machine with wine and on one without.
+# Wine's own folder of fonts (/usr/share/wine/fonts, which fonts-wine fills)
+# is not given to fontconfig either: Qt sees the same fonts on a machine with
+# wine and on one without, and Debian's wine 8 draws with what fontconfig
+# gives it (a new prefix lists none of fonts-wine's faces).
 
 cat >"$dir/fonts.conf.new" <<EOF
 <?xml version="1.0"?>
