@@ -47,8 +47,8 @@ class TForm1 : public QMainWindow {
   // dpi, at 274,144 on the screen. No text is converted while it is built:
   // inv shows "1.00" and Alfa is empty, both in the inherited text colour.
   // Results are written with `separators` until the system's settings
-  // change (a locale or theme change, or on Windows the settings-change
-  // broadcast), when they are read again with ReloadSeparators().
+  // change (a locale or theme change), when they are read again with
+  // ReloadSeparators().
   explicit TForm1(computation::Separators separators, QWidget* parent = nullptr);
   ~TForm1() override;
 
@@ -104,7 +104,6 @@ class TForm1 : public QMainWindow {
   std::unique_ptr<qt_window::QtField> invField_;
   std::unique_ptr<qt_window::QtField> AlfaField_;
   std::unique_ptr<fields::LinkedFields> fields_;
-  std::unique_ptr<QObject> settingsFilter_;
   QPointer<TForm2> about_;
   bool aboutHiddenByMinimise_ = false;
 };

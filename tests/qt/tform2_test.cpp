@@ -19,7 +19,7 @@
 
 #include <memory>
 
-#include "qt/help_menu.h"
+#include "qt/menus.h"
 #include "qt/tform2.h"
 #include "qt/translations.h"
 #include "tests/qt/accessible_tree.h"
@@ -301,23 +301,25 @@ void TForm2Test::memoShowsAllTextWithoutScrollBars() {
 
 void TForm2Test::helpMenu() {
   QMenuBar bar;
-  bar.addMenu(QStringLiteral("Файл"));
-  const about::HelpMenu help = about::AddHelpMenu(&bar);
-  QVERIFY(help.N3 && help.N4);
-  QCOMPARE(bar.actions().size(), 2);
-  QCOMPARE(bar.actions().last(), help.N3->menuAction());  // after "Файл"
-  QCOMPARE(help.N3->title(), QStringLiteral("Справка"));  // no '&': no accelerator
-  QCOMPARE(help.N3->actions(), QList<QAction*>{help.N4});
-  QCOMPARE(help.N4->text(), QStringLiteral("О программе"));
+  const qt_window::Menus menus(&bar, design::kForm1);
+  QMenu* const N3 = menus.menu("N3");
+  QAction* const N4 = menus.entry("N4");
+  QVERIFY(N3 && N4);
+  QCOMPARE(bar.actions(), (QList<QAction*>{menus.menu("N1")->menuAction(), N3->menuAction()}));
+  QCOMPARE(N3->objectName(), QStringLiteral("N3"));
+  QCOMPARE(N3->title(), QStringLiteral("Справка"));  // no '&': no accelerator
+  QCOMPARE(N3->actions(), QList<QAction*>{N4});
+  QCOMPARE(N4->objectName(), QStringLiteral("N4"));
+  QCOMPARE(N4->text(), QStringLiteral("О программе"));
 
   // Opened with the mouse, the entry triggers once.
-  QSignalSpy triggered(help.N4, &QAction::triggered);
+  QSignalSpy triggered(N4, &QAction::triggered);
   bar.resize(300, bar.sizeHint().height());
   bar.show();
   QVERIFY(QTest::qWaitForWindowExposed(&bar));
-  QTest::mouseClick(&bar, Qt::LeftButton, {}, bar.actionGeometry(help.N3->menuAction()).center());
-  QTRY_VERIFY(help.N3->isVisible());
-  QTest::mouseClick(help.N3, Qt::LeftButton, {}, help.N3->actionGeometry(help.N4).center());
+  QTest::mouseClick(&bar, Qt::LeftButton, {}, bar.actionGeometry(N3->menuAction()).center());
+  QTRY_VERIFY(N3->isVisible());
+  QTest::mouseClick(N3, Qt::LeftButton, {}, N3->actionGeometry(N4).center());
   QCOMPARE(triggered.count(), 1);
 }
 
