@@ -235,7 +235,12 @@ TForm1::~TForm1() = default;
 void TForm1::N2Click() { close(); }
 
 void TForm1::N4Click() {
-  if (!about_) return;
+  if (!about_) {
+    // Not a child of this window: the two are separate windows of the
+    // application, either of which may lie above the other.
+    ownAbout_ = std::make_unique<TForm2>();
+    about_ = ownAbout_.get();
+  }
   about_->show();
   about_->raise();
   about_->activateWindow();
@@ -246,6 +251,8 @@ void TForm1::invChange() { fields_->invChange(); }
 void TForm1::AlfaChange() { fields_->AlfaChange(); }
 
 void TForm1::setAboutWindow(TForm2* about) { about_ = about; }
+
+TForm2* TForm1::aboutWindow() const { return about_; }
 
 void TForm1::showAsLaunched(platform::LaunchShow show) {
   switch (show) {
