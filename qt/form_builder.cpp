@@ -19,7 +19,6 @@
 #include "qt/png_icon.h"
 
 namespace qt_window {
-
 FormBuilder::FormBuilder(const design::Form& form, int logicalDpi)
     : form_(form), dpi_(logicalDpi > 0 ? logicalDpi : ScreenDpi()) {}
 
@@ -60,10 +59,16 @@ QString FormBuilder::family(std::string_view face) const {
 }
 
 QFont FormBuilder::font(const design::Font& font) const {
+  const int pixels = design::FontHeight(form_, font, dpi_);
+  // What tells one design font from another for Qt, at this dpi.
+  const QString key =
+      Text(font.face) + u'/' + QString::number(pixels) + (font.bold ? u"/bold"_qs : QString());
+  if (const auto made = fonts_.constFind(key); made != fonts_.cend()) return *made;
   QFont qfont(family(font.face));
   qfont.setStyleHint(QFont::SansSerif);  // an absent family falls back to sans
-  qfont.setPixelSize(design::FontHeight(form_, font, dpi_));
+  qfont.setPixelSize(pixels);
   qfont.setBold(font.bold);
+  fonts_.insert(key, qfont);
   return qfont;
 }
 
@@ -88,7 +93,9 @@ void FormBuilder::build(QWidget* client) {
     QWidget* parent = control.parent.empty() ? client : widgets_.value(Text(control.parent));
     QWidget* widget = make(control, parent);
     widget->setObjectName(Text(control.name));
-    if (control.kind != design::Kind::Panel) widget->setFont(font(control.font));
+    // A label has its font already: it took its size from it.
+    if (control.kind != design::Kind::Panel && control.kind != design::Kind::Label)
+      widget->setFont(font(control.font));
     if (control.covered || control.tabOrder == 0) widget->setFocusPolicy(Qt::NoFocus);
     if (control.covered) MarkCovered(widget);
     widgets_.insert(Text(control.name), widget);

@@ -29,7 +29,10 @@ class FormBuilder {
   int dpi() const { return dpi_; }
   int scaled(int designPixels) const;
   QRect scaled(const design::Rect& rect) const;
-  // The design's font at this dpi, in the family family(font.face).
+  // The design's font at this dpi, in the family family(font.face). One
+  // QFont for each face, pixel height and weight (the character set means
+  // nothing to Qt), made on first use and shared by every control that has
+  // it, so that Qt resolves each design font once.
   QFont font(const design::Font& font) const;
   // The installed family that shows the design's `face`: the face itself
   // where it is installed; else, for Arial, a metric-compatible face
@@ -71,6 +74,7 @@ class FormBuilder {
   QHash<QString, QWidget*> widgets_;
   mutable QStringList installed_;             // the installed families, once asked
   mutable QHash<QString, QString> families_;  // face -> family(face)
+  mutable QHash<QString, QFont> fonts_;       // face/pixels[/bold] -> font
 };
 
 }  // namespace qt_window
