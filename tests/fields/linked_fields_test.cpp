@@ -55,6 +55,7 @@ struct Rig {
       : Alfa("Alfa", std::move(alfa0), log), inv("inv", std::move(inv0), log) {
     computation::ApplyFloatingPointSetting();
     linked.emplace(Alfa, inv, separators);
+    testing::RouteChanges(Alfa, inv, *linked);
   }
   FakeField& edited(Edited e) { return e == Edited::Alfa ? Alfa : inv; }
   FakeField& other(Edited e) { return e == Edited::Alfa ? inv : Alfa; }
