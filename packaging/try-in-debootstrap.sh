@@ -115,6 +115,8 @@ try() {
   cp scripts/test-fontconfig.sh "$work/$name/tmp/check/scripts/"
   cp "$reference" "$work/$name/tmp/check/"
   cp -r debian "$work/$name/tmp/check/"
+  mkdir -p "$work/$name/tmp/check/computation"  # the display rule the window check reads
+  cp computation/number_text.h "$work/$name/tmp/check/computation/"
   step "$name: apt-get install $* ./$(basename "$package") ..."
   apt_q "$name" update
   apt_q "$name" install "$@" /tmp/involute.deb
