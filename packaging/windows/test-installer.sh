@@ -60,7 +60,8 @@ export LC_ALL=C.UTF-8
 # services, started by the first of them, would otherwise hold the caller's
 # pipes open after this script ends.
 w() { local t=$1; shift; timeout "$t" "$wine" "$@" </dev/null >/dev/null 2>&1; }
-timeout 180 "$wine" wineboot -i </dev/null >/dev/null 2>&1 || fail "wineboot -i failed or timed out"
+# The tests' prefix: their own fonts, wine's crash debugger off (scripts/lib.sh).
+wine_prefix "$WINEPREFIX" "$work/fonts" || fail "the wine prefix could not be made"
 
 drive_c="$WINEPREFIX/drive_c"
 dir="$drive_c/Program Files/Involute"
