@@ -75,12 +75,14 @@ inline Extended FromBits(ExtendedBits bits) noexcept {
 #endif
 
 // The classification and sign functions the core needs, for either Extended:
-// what std::isnan, std::isinf, std::signbit, std::fabs and std::fpclassify
-// (FP_NAN, FP_INFINITE, FP_ZERO, FP_SUBNORMAL, FP_NORMAL) give for long
-// double. None raises a floating-point flag.
+// what std::isnan, std::isinf, std::isfinite, std::signbit, std::fabs, std::fpclassify
+// (FP_NAN, FP_INFINITE, FP_ZERO, FP_SUBNORMAL, FP_NORMAL) and the quiet
+// comparison std::islessequal give for long double. None raises a
+// floating-point flag, not even for a NaN.
 #ifdef INVOLUTE_SOFT_EXTENDED
 constexpr bool IsNan(Extended v) noexcept { return v.isNan(); }
 constexpr bool IsInf(Extended v) noexcept { return v.isInf(); }
+constexpr bool IsFinite(Extended v) noexcept { return !v.isInf() && !v.isNan(); }
 constexpr bool SignBit(Extended v) noexcept { return v.signBit(); }
 constexpr Extended Abs(Extended v) noexcept { return v.abs(); }
 constexpr int Classify(Extended v) noexcept {
@@ -89,12 +91,15 @@ constexpr int Classify(Extended v) noexcept {
   if (v.isZero()) return FP_ZERO;
   return v.isSubnormal() ? FP_SUBNORMAL : FP_NORMAL;
 }
+constexpr bool IsLessEqual(Extended a, Extended b) noexcept { return a <= b; }
 #else
 inline bool IsNan(Extended v) noexcept { return std::isnan(v); }
 inline bool IsInf(Extended v) noexcept { return std::isinf(v); }
+inline bool IsFinite(Extended v) noexcept { return std::isfinite(v); }
 inline bool SignBit(Extended v) noexcept { return std::signbit(v); }
 inline Extended Abs(Extended v) noexcept { return std::fabs(v); }
 inline int Classify(Extended v) noexcept { return std::fpclassify(v); }
+inline bool IsLessEqual(Extended a, Extended b) noexcept { return std::islessequal(a, b); }
 #endif
 
 }  // namespace computation

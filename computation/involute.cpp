@@ -9,7 +9,13 @@
 
 namespace computation {
 
-Extended Involute(Extended x) { return tanl(x) - x; }
+namespace {
+// The C library's long double tangent, rounded to extended where Extended is
+// not long double.
+Extended Tan(Extended x) { return static_cast<Extended>(tanl(static_cast<long double>(x))); }
+}  // namespace
+
+Extended Involute(Extended x) { return Tan(x) - x; }
 
 namespace {
 
@@ -101,10 +107,10 @@ Tangent TangentOf(Extended d) {
     // (the two are within a factor of two), and adding kHalfPiLow leaves
     // one rounding, so tan(d) keeps an error of about two units in the last
     // place.
-    const Extended t = 1 / tanl((kHalfPiHigh - d) + kHalfPiLow);
+    const Extended t = 1 / Tan((kHalfPiHigh - d) + kHalfPiLow);
     return {t, t - d};
   }
-  const Extended t = tanl(d);
+  const Extended t = Tan(d);
   return {t, t - d};
 }
 
@@ -133,7 +139,7 @@ double Solve(double X, double Eps, int* passes) {
     const Extended t2 = t.tan * t.tan;
     const Extended correction = f * t.tan / (t2 * t.tan - f * (1 + t2));
     d -= correction;
-    if (std::islessequal(std::fabs(correction), Eps * d)) break;
+    if (IsLessEqual(Abs(correction), Eps * d)) break;
   }
   return static_cast<double>(d / kRadiansPerDegree);
 }

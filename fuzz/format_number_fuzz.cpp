@@ -168,13 +168,13 @@ void CheckFinite(Extended v, const std::string& text, const std::string& where) 
   if (mpfr_zero_p(back.v))
     FUZZ_CHECK(text == "0.00", "zero is written without a sign: " + where);
   else
-    FUZZ_CHECK(s.negative == std::signbit(v), "sign: " + where);
+    FUZZ_CHECK(s.negative == computation::SignBit(v), "sign: " + where);
   FUZZ_CHECK(s.exponent_form == (mpfr_cmp_ui(back.v, 1000000) >= 0),
              "exponent form exactly from 1E06: " + where);
 
   // The last kept digit: 0.01 up to 10^4, then the sixth significant digit.
   long E = -100000;  // v == 0 or tiny: the unit 0.01 applies
-  mpfr_set_ld(value.v, std::fabs(v), MPFR_RNDN);
+  mpfr_set_ld(value.v, static_cast<long double>(computation::Abs(v)), MPFR_RNDN);
   if (!mpfr_zero_p(value.v)) {
     mpfr_log10(unit.v, value.v, MPFR_RNDN);
     mpfr_floor(unit.v, unit.v);
@@ -198,8 +198,9 @@ void CheckFinite(Extended v, const std::string& text, const std::string& where) 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::uint8_t in[18] = {};
   std::memcpy(in, data, std::min(size, sizeof in));
-  Extended v = 0;  // the six padding bytes stay zero
-  std::memcpy(&v, in, 10);
+  std::uint64_t bits;
+  std::memcpy(&bits, in, 8);
+  const Extended v = computation::FromBits({static_cast<std::uint16_t>(in[8] | in[9] << 8), bits});
   char32_t d, t;
   std::memcpy(&d, in + 10, 4);
   std::memcpy(&t, in + 14, 4);

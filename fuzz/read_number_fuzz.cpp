@@ -180,17 +180,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   FUZZ_CHECK(r.ok, "a number: " + where);
-  FUZZ_CHECK(std::signbit(r.value) == s.negative, "sign: " + where);
+  FUZZ_CHECK(computation::SignBit(r.value) == s.negative, "sign: " + where);
 
   if (s.scale >= 5120) {
-    FUZZ_CHECK(std::isinf(r.value), "infinity: " + where);
+    FUZZ_CHECK(computation::IsInf(r.value), "infinity: " + where);
   } else if (s.scale <= -5120 || s.digits == 0) {
     FUZZ_CHECK(r.value == 0, "zero: " + where);
   } else {
     const Verdict value_overflow =
         Above(Log10(s.lead, s.digits - static_cast<long long>(s.lead.size()) + s.scale), log10_max);
     FUZZ_CHECK(value_overflow != Verdict::Yes, "the value overflows: " + where);
-    CheckClose(s, r.value, where);
+    CheckClose(s, static_cast<long double>(r.value), where);
   }
   return 0;
 }

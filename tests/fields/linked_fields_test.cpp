@@ -11,6 +11,7 @@
 #include "computation/fp_setting.h"
 #include "computation/involute.h"
 #include "computation/number_text.h"
+#include "tests/support/extended_bits.h"
 #include "tests/support/fake_field.h"
 
 namespace fields {
@@ -160,9 +161,9 @@ INSTANTIATE_TEST_SUITE_P(Table, AcceptedText,
 TEST(LinkedFields, AngleJustBelowThePoleIsAccepted) {
   Rig rig(kDot);
   rig.Alfa.userEdit("89.99999999999999999");  // reads as the extended just below 90
-  const computation::Extended below = std::nextafter(90.0L, 0.0L);
+  const computation::Extended below = computation::testing_bits::NextAfter(90.0L, 0.0L);
   const computation::Extended X = computation::Involute(below * computation::kRadiansPerDegree);
-  ASSERT_TRUE(std::isfinite(X));
+  ASSERT_TRUE(computation::IsFinite(X));
   EXPECT_GT(X, 1e18L);
   EXPECT_EQ(rig.inv.text(), computation::FormatNumber(X, kDot));
   EXPECT_EQ(rig.Alfa.color(), kBlack);
