@@ -69,7 +69,7 @@ void BM_snprintf_2Lf(benchmark::State& state) {
   char buffer[64];
   for (auto _ : state) {
     for (Extended v : values) {
-      const int n = std::snprintf(buffer, sizeof buffer, "%.2Lf", v);
+      const int n = std::snprintf(buffer, sizeof buffer, "%.2Lf", static_cast<long double>(v));
       benchmark::DoNotOptimize(std::string(buffer, static_cast<size_t>(n)));
     }
   }

@@ -141,7 +141,7 @@ const LiteralCase kLiterals[] = {
     {.literal = 0x1.fffffffffffffffffp0L, .result = {0x4000, 0x8000000000000000}, .why = "rounds up across a power of two"},
     {.literal = 0x1p-16445L, .result = {0x0000, 0x0000000000000001}, .why = "the smallest subnormal"},
     {.literal = 0x1.8p-16445L, .result = {0x0000, 0x0000000000000002}, .why = "a subnormal tie, up to even"},
-    {.literal = 0x1.0000000000000000000000001p-16446L, .result = {0x0000, 0x0000000000000001}, .why = "just above half the smallest subnormal: up to it"},
+    {.literal = 0x1.0001p-16446L, .result = {0x0000, 0x0000000000000001}, .why = "just above half the smallest subnormal: up to it"},
     {.literal = 0x1.fffffffffffffffep16383L, .result = {0x7FFE, 0xFFFFFFFFFFFFFFFF}, .why = "the largest finite"},
     {.literal = 0xAE3511626ED559F0p+15244L, .result = {0x7BCA, 0xAE3511626ED559F0}, .why = "10^4608 of the reading rule's table"},
     {.literal = 0x8EFA351294E9C8AEp-69L, .result = {0x3FF9, 0x8EFA351294E9C8AE}, .why = "pi/180"},
