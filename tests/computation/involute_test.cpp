@@ -17,6 +17,8 @@
 #include <vector>
 
 #include "computation/involute_detail.h"
+#include "tests/support/extended_bits.h"
+#include "tests/support/mpfr_extended.h"
 
 namespace computation {
 namespace {
@@ -38,12 +40,12 @@ class Mp {
 };
 
 // tan(x) - x for an extended x, exact to far beyond extended precision.
-long double ReferenceInvolute(long double x) {
+Extended ReferenceInvolute(Extended x) {
   Mp a(256), t(256);
-  mpfr_set_ld(*a, x, MPFR_RNDN);
+  testing_bits::SetMpfr(*a, x);
   mpfr_tan(*t, *a, MPFR_RNDN);
   mpfr_sub(*t, *t, *a, MPFR_RNDN);
-  return mpfr_get_ld(*t, MPFR_RNDN);
+  return testing_bits::NearestExtended(*t);
 }
 
 // |degrees / r - 1|, with r the root of tan(a) - a = X, 0 < X <= 4, in
@@ -98,19 +100,14 @@ std::string TwoDecimals(double v) {
 }
 
 TEST(RadiansPerDegree, IsTheExtendedNearestToPiOver180) {
-  unsigned char bytes[sizeof(Extended)] = {};
-  std::memcpy(bytes, &kRadiansPerDegree, 10);
-  std::uint64_t significand = 0;
-  std::uint16_t exponent = 0;
-  std::memcpy(&significand, bytes, 8);
-  std::memcpy(&exponent, bytes + 8, 2);
-  EXPECT_EQ(significand, 0x8EFA351294E9C8AEull);
-  EXPECT_EQ(exponent, 0x3FF9);
+  const ExtendedBits bits = ToBits(kRadiansPerDegree);
+  EXPECT_EQ(bits.significand, 0x8EFA351294E9C8AEull);
+  EXPECT_EQ(bits.signExponent, 0x3FF9);
 
   Mp r(256);
   mpfr_const_pi(*r, MPFR_RNDN);
   mpfr_div_ui(*r, *r, 180, MPFR_RNDN);
-  EXPECT_EQ(mpfr_get_ld(*r, MPFR_RNDN), kRadiansPerDegree);
+  EXPECT_EQ(testing_bits::NearestExtended(*r), kRadiansPerDegree);
 }
 
 struct ForwardRow {
@@ -124,16 +121,13 @@ void PrintTo(const ForwardRow& r, std::ostream* os) {
 
 class InvoluteTable : public testing::TestWithParam<ForwardRow> {};
 
-// Within two units in the last place of tan(x) of the exact tan(x) - x
-// (tanl's own error, plus the rounding of the difference), and equal to the
-// table's digits.
+// The extended nearest to the exact tan(x) - x (involute_rounding_test
+// checks that on millions of angles), and equal to the table's digits.
 TEST_P(InvoluteTable, MatchesReferenceAndDigits) {
   const ForwardRow& row = GetParam();
   const Extended x = row.degrees * kRadiansPerDegree;
   const Extended v = Involute(x);
-  const Extended ulp_of_tan =
-      std::nextafter(tanl(x), std::numeric_limits<Extended>::infinity()) - tanl(x);
-  EXPECT_LE(std::fabs(v - ReferenceInvolute(x)), 2 * ulp_of_tan) << row.degrees;
+  EXPECT_EQ(v, ReferenceInvolute(x)) << row.degrees;
   if (row.shown == 0) {
     EXPECT_EQ(v, 0);
   } else {
@@ -155,17 +149,18 @@ INSTANTIATE_TEST_SUITE_P(Angles, InvoluteTable,
 TEST(Involute, MinusZeroGivesPlusZero) {
   const Extended v = Involute(-0.0L);
   EXPECT_EQ(v, 0);
-  EXPECT_FALSE(std::signbit(v));
+  EXPECT_FALSE(SignBit(v));
 }
 
 // 90 degrees lies just past pi/2: the tangent is a huge negative number,
-// finite, and raises nothing; its exact value is the C library's.
+// finite, and raises nothing; with the exact pi it is -3.98679762981e19
+// (the x87 tangent instruction, with its 66-bit pi, would give -2^65).
 TEST(Involute, NinetyDegreesIsFiniteHugeNegativeWithoutFlags) {
   std::feclearexcept(FE_ALL_EXCEPT);
   const Extended v = Involute(90 * kRadiansPerDegree);
   EXPECT_EQ(std::fetestexcept(kBadFlags), 0);
-  EXPECT_TRUE(std::isfinite(v));
-  EXPECT_LT(v, -1e19L);
+  EXPECT_EQ(v, ReferenceInvolute(90 * kRadiansPerDegree));
+  EXPECT_NEAR(static_cast<double>(v), -3.98679762981e19, 5e7);
 }
 
 // Every angle the field accepts with two decimals.
@@ -218,9 +213,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The X the sweeps run over: log-spaced from the smallest subnormal to 0.01,
 // linear from 0.01 to 4, and the places where the solver changes method
-// (the ends of the start value's pieces, the end of the tangent series, the
-// angle pi/4 where the tangent turns to its complement, the ends of the
-// domain), each with its neighbours.
+// (the ends of the start value's pieces, the angle 3/4 where Involute turns
+// to the complement pi/2 - x, the ends of the domain), each with its
+// neighbours.
 const std::vector<double>& SweepX() {
   static const std::vector<double> xs = [] {
     std::vector<double> v;
@@ -232,10 +227,9 @@ const std::vector<double>& SweepX() {
     constexpr int kLinearSteps = 10000;
     for (int i = 1; i <= kLinearSteps; ++i) v.push_back(0.01 + (4 - 0.01) * i / kLinearSteps);
     v.back() = 4;
-    const double tan01 = static_cast<double>(tanl(0.1L) - 0.1L);
-    const double quarter_pi = 1 - std::atan(1.0);  // the angle pi/4
+    const double complement = static_cast<double>(Involute(0.75L));
     for (double edge : {DBL_MIN, 0.6 * 0.6 * 0.6 / 3, 1.2 * 1.2 * 1.2 / 3, 1.8 * 1.8 * 1.8 / 3,
-                        tan01, quarter_pi, 4.0}) {
+                        complement, 4.0}) {
       double below = edge, above = edge;
       for (int i = 0; i < 3; ++i) {
         below = std::nextafter(below, 0.0);

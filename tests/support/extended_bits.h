@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <ostream>
 #include <string>
 
 #include "computation/extended.h"
@@ -71,3 +72,11 @@ inline Extended Ldexp(Extended v, int e) {
 }
 
 }  // namespace computation::testing_bits
+
+#ifdef INVOLUTE_SOFT_EXTENDED
+namespace computation {
+// A SoftExtended in test messages and GoogleTest's failure output, as Bits
+// writes it.
+inline std::ostream& operator<<(std::ostream& os, SoftExtended v) { return os << testing_bits::Bits(v); }
+}  // namespace computation
+#endif
