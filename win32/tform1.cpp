@@ -74,6 +74,7 @@ LRESULT CALLBACK FieldProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
 TForm1::TForm1(computation::Separators separators) {
   const design::Form& form = design::kForm1;
   CreateFormWindow(form, kClass, windowProc, nullptr, this);  // sets Form1
+  if (!MainWindow()) SetMainWindow(Form1);  // the first form made is the main window
   setIcons();
   buildMenu();
 
@@ -115,6 +116,7 @@ TForm1::TForm1(computation::Separators separators) {
 }
 
 TForm1::~TForm1() {
+  if (Form1 && MainWindow() == Form1) SetMainWindow(nullptr);
   if (Form1) {
     SetWindowLongPtrW(Form1, GWLP_USERDATA, 0);
     if (ToolTip) DestroyWindow(ToolTip);
