@@ -219,7 +219,19 @@ void FormBuilder::layout(int dpi) {
   GetWindowRect(frame_, &frame);
   PlaceFrame(frame_, frame.left, frame.top, scaled(form_.clientWidth), scaled(form_.clientHeight),
              dpi);
+  alignToClient();
   InvalidateRect(frame_, nullptr, TRUE);
+}
+
+void FormBuilder::alignToClient() {
+  RECT client;
+  if (!GetClientRect(frame_, &client)) return;
+  for (const Built& built : built_) {
+    if (built.control->kind != design::Kind::StatusBar || !built.control->parent.empty()) continue;
+    const int height = scaled(built.control->rect.height);
+    SetWindowPos(built.window, nullptr, 0, client.bottom - height, client.right, height,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+  }
 }
 
 void FormBuilder::placeControl(const Built& built) {

@@ -60,6 +60,11 @@ class FormBuilder {
   // Places, sizes and fonts everything again for `dpi`, the frame where it
   // stands now.
   void layout(int dpi);
+  // Lays out again what follows the frame's client area, for its size now
+  // (maximised, or resized by the system): a status bar lies along the
+  // bottom edge across the full width, at its design height. Everything else
+  // keeps its design place.
+  void alignToClient();
 
   HWND control(std::string_view name) const;
   int dpi() const noexcept { return dpi_; }

@@ -244,6 +244,7 @@ LRESULT TForm1::handle(UINT message, WPARAM wParam, LPARAM lParam) {
       }
       return 0;
     case WM_SIZE:
+      if (builder_ && wParam != SIZE_MINIMIZED) builder_->alignToClient();
       if (about_) {
         if (wParam == SIZE_MINIMIZED) {
           if (about_->isVisible()) {

@@ -48,6 +48,34 @@ int FontHeightOf(HWND control) {
   return -font.lfHeight;
 }
 
+// The status bar lies along the bottom edge of the client area, across its
+// full width, at its design height; at the design's own resolution and size
+// that is its design place.
+void ExpectStatusBarAlongTheBottom(const win32_window::TForm1& form, int dpi) {
+  const design::Form& f = design::kForm1;
+  const design::Rect designed = design::Scale(f, design::ControlNamed(f, "StatusBar1").rect, dpi);
+  const RECT bar = RectIn(form.Form1, form.StatusBar1);
+  const SIZE client = ClientSize(form.Form1);
+  EXPECT_EQ(bar.left, 0);
+  EXPECT_EQ(bar.right, client.cx);
+  EXPECT_EQ(bar.bottom, client.cy);
+  EXPECT_EQ(bar.bottom - bar.top, designed.height);
+  if (dpi == f.designDpi && client.cx == f.clientWidth && client.cy == f.clientHeight)
+    ExpectRect(form.Form1, form.StatusBar1, designed, "StatusBar1");
+}
+
+void ExpectDesignPlaces(const win32_window::TForm1& form, int dpi) {
+  const design::Form& f = design::kForm1;
+  const struct {
+    const char* name;
+    HWND window;
+  } controls[] = {{"Panel1", form.Panel1}, {"Panel2", form.Panel2}, {"inv", form.inv},
+                  {"Alfa", form.Alfa},     {"Edit1", form.Edit1},   {"Button1", form.Button1}};
+  for (const auto& control : controls)
+    ExpectRect(GetParent(control.window), control.window,
+               design::Scale(f, design::ControlNamed(f, control.name).rect, dpi), control.name);
+}
+
 TEST(Layout, MainWindowFollowsTheDesignRule) {
   const int dpi = TestDpi();
   win32_window::TForm1 form(computation::Separators{});
@@ -64,17 +92,8 @@ TEST(Layout, MainWindowFollowsTheDesignRule) {
   EXPECT_EQ(frame.top, 144);
 
   const design::Form& f = design::kForm1;
-  for (const char* name : {"StatusBar1", "Panel1", "Panel2", "inv", "Alfa", "Edit1", "Button1"}) {
-    const design::Control& control = design::ControlNamed(f, name);
-    HWND window = name == std::string("StatusBar1") ? form.StatusBar1
-                  : name == std::string("Panel1")   ? form.Panel1
-                  : name == std::string("Panel2")   ? form.Panel2
-                  : name == std::string("inv")      ? form.inv
-                  : name == std::string("Alfa")     ? form.Alfa
-                  : name == std::string("Edit1")    ? form.Edit1
-                                                    : form.Button1;
-    ExpectRect(GetParent(window), window, design::Scale(f, control.rect, dpi), name);
-  }
+  ExpectStatusBarAlongTheBottom(form, dpi);
+  ExpectDesignPlaces(form, dpi);
   // A label sits at its place and sizes itself to its text.
   const RECT label = RectIn(form.Panel2, form.Label4);
   const design::Rect designed = design::Scale(f, design::ControlNamed(f, "Label4").rect, dpi);
@@ -85,6 +104,53 @@ TEST(Layout, MainWindowFollowsTheDesignRule) {
   EXPECT_EQ(FontHeightOf(form.inv), design::FontHeight(f, f.font, dpi));
   EXPECT_EQ(FontHeightOf(form.Label6), design::FontHeight(f, design::detail::kBoldLabelFont, dpi));
 }
+
+struct ResizeCase {
+  const char* name;
+  bool maximised;  // launched maximised, then restored; otherwise resized by the system
+};
+
+class ResizeTest : public ::testing::TestWithParam<ResizeCase> {};
+
+TEST_P(ResizeTest, StatusBarFollowsTheBottomEdgeAndThePanelsStay) {
+  const int dpi = TestDpi();
+  const design::Form& f = design::kForm1;
+  win32_window::TForm1 form(computation::Separators{});
+  if (GetParam().maximised) {
+    form.showAsLaunched(platform::LaunchShow::Maximized);
+  } else {
+    form.showAsLaunched(platform::LaunchShow::Normal);
+    Pump();
+    SetWindowPos(form.Form1, nullptr, 0, 0, 900, 700, SWP_NOMOVE | SWP_NOZORDER);
+  }
+  Pump();
+  EXPECT_EQ(IsZoomed(form.Form1) != FALSE, GetParam().maximised);
+  const SIZE client = ClientSize(form.Form1);
+  EXPECT_GT(client.cx, design::Scale(f, f.clientWidth, dpi));
+  EXPECT_GT(client.cy, design::Scale(f, f.clientHeight, dpi));
+  ExpectStatusBarAlongTheBottom(form, dpi);
+  ExpectDesignPlaces(form, dpi);
+  if (!GetParam().maximised) return;
+
+  // Restored: the design's size and place again.
+  ShowWindow(form.Form1, SW_RESTORE);
+  Pump();
+  EXPECT_FALSE(IsZoomed(form.Form1));
+  const SIZE restored = ClientSize(form.Form1);
+  EXPECT_EQ(restored.cx, design::Scale(f, f.clientWidth, dpi));
+  EXPECT_EQ(restored.cy, design::Scale(f, f.clientHeight, dpi));
+  const RECT frame = WindowRectOf(form.Form1);
+  EXPECT_EQ(frame.left, f.left);
+  EXPECT_EQ(frame.top, f.top);
+  ExpectStatusBarAlongTheBottom(form, dpi);
+  ExpectDesignPlaces(form, dpi);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, ResizeTest,
+                         ::testing::Values(ResizeCase{.name = "Maximised", .maximised = true},
+                                           ResizeCase{.name = "ResizedBySystem",
+                                                      .maximised = false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Layout, AboutWindowFollowsTheDesignRule) {
   const int dpi = TestDpi();
@@ -122,6 +188,7 @@ TEST(Layout, DpiChangeLaysTheWindowOutAgain) {
   ExpectRect(form.Panel2, form.inv,
              design::Scale(design::kForm1, design::ControlNamed(design::kForm1, "inv").rect, 144),
              "inv");
+  ExpectStatusBarAlongTheBottom(form, 144);
 }
 
 // The bytes of a resource of this executable.
