@@ -7,6 +7,7 @@
 
 #include "design/window_rules.h"
 #include "win32/error_box.h"
+#include "win32/resource_ids.h"
 #include "win32/text.h"
 
 namespace win32_window {
@@ -53,6 +54,14 @@ LRESULT PanelMessage(HWND panel, UINT message, WPARAM wParam, LPARAM lParam) {
 
 LRESULT CALLBACK PanelProc(HWND panel, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
   return Guarded([&] { return PanelMessage(panel, message, wParam, lParam); }, 0);
+}
+
+// The program's icon at the system's size for `metricX` by `metricY`:
+// loaded once (LR_SHARED) and then shared, never destroyed.
+HICON ProgramIcon(int metricX, int metricY) {
+  return static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(INVOLUTE_ICON),
+                                       IMAGE_ICON, GetSystemMetrics(metricX),
+                                       GetSystemMetrics(metricY), LR_SHARED));
 }
 
 std::string FontKey(const design::Font& font, int height) {
@@ -283,6 +292,10 @@ HWND CreateFormWindow(const design::Form& form, const wchar_t* windowClass, WNDP
   HWND window = CreateWindowExW(WS_EX_CONTROLPARENT, windowClass, caption.c_str(), style, form.left,
                                 form.top, 100, 100, owner, nullptr, instance, self);
   if (!window) throw std::runtime_error("A window could not be created.");
+  if (HICON bigIcon = ProgramIcon(SM_CXICON, SM_CYICON))
+    SendMessageW(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon));
+  if (HICON smallIcon = ProgramIcon(SM_CXSMICON, SM_CYSMICON))
+    SendMessageW(window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon));
   return window;
 }
 

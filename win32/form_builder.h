@@ -37,7 +37,9 @@ void PlaceFrame(HWND frame, int left, int top, int width, int height, int dpi);
 // fixed border, the system menu and, where the design has it, the minimise
 // box (never a maximise box), in the window class `windowClass` (registered
 // here the first time, with `procedure` and the button-face background;
-// common controls initialised first). `self` is the creation parameter
+// common controls initialised first), showing the program's icon, small in
+// its title bar and big for Alt+Tab (WM_GETICON answers both; the icons are
+// loaded once and shared by every form). `self` is the creation parameter
 // FormWindowProc expects. Throws std::runtime_error if the class or the
 // window cannot be made.
 HWND CreateFormWindow(const design::Form& form, const wchar_t* windowClass, WNDPROC procedure,

@@ -8,7 +8,6 @@
 #include "design/window_rules.h"
 #include "fields/linked_fields.h"
 #include "win32/error_box.h"
-#include "win32/resource_ids.h"
 #include "win32/text.h"
 #include "win32/tform2.h"
 
@@ -75,7 +74,6 @@ TForm1::TForm1(computation::Separators separators) {
   const design::Form& form = design::kForm1;
   CreateFormWindow(form, kClass, windowProc, nullptr, this);  // sets Form1
   if (!MainWindow()) SetMainWindow(Form1);  // the first form made is the main window
-  setIcons();
   buildMenu();
 
   builder_ = std::make_unique<FormBuilder>(form, Form1);
@@ -122,20 +120,6 @@ TForm1::~TForm1() {
     if (ToolTip) DestroyWindow(ToolTip);
     DestroyWindow(Form1);  // with its menu and controls
   }
-  if (bigIcon_) DestroyIcon(bigIcon_);
-  if (smallIcon_) DestroyIcon(smallIcon_);
-}
-
-void TForm1::setIcons() {
-  HINSTANCE instance = GetModuleHandleW(nullptr);
-  bigIcon_ =
-      static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(INVOLUTE_ICON), IMAGE_ICON,
-                                    GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON), 0));
-  smallIcon_ = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(INVOLUTE_ICON), IMAGE_ICON,
-                                             GetSystemMetrics(SM_CXSMICON),
-                                             GetSystemMetrics(SM_CYSMICON), 0));
-  if (bigIcon_) SendMessageW(Form1, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon_));
-  if (smallIcon_) SendMessageW(Form1, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_));
 }
 
 void TForm1::buildMenu() {

@@ -78,7 +78,6 @@ class TForm1 {
   void buildMenu();
   void buildToolTip();
   void reloadSeparators();
-  void setIcons();
 
   std::unique_ptr<FormBuilder> builder_;
   std::unique_ptr<EditField> invField_;
@@ -87,8 +86,6 @@ class TForm1 {
   TForm2* about_ = nullptr;
   HWND lastFocus_ = nullptr;            // given back when the window is activated
   bool aboutHiddenByMinimise_ = false;  // brought back on restore
-  HICON bigIcon_ = nullptr;
-  HICON smallIcon_ = nullptr;
 };
 
 }  // namespace win32_window

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -231,6 +232,66 @@ TEST(Resources, VersionManifestAndIcons) {
         GetModuleHandleW(nullptr), MAKEINTRESOURCEW(INVOLUTE_ICON), IMAGE_ICON, size, size, 0));
     EXPECT_TRUE(icon) << size;
     if (icon) DestroyIcon(icon);
+  }
+}
+
+// What `icon` draws at `size` x `size` over white, pixel by pixel.
+std::vector<std::uint32_t> PixelsOf(HICON icon, int size) {
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = size;
+  info.bmiHeader.biHeight = -size;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  HDC dc = CreateCompatibleDC(nullptr);
+  HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  std::vector<std::uint32_t> pixels;
+  if (bitmap && bits) {
+    HGDIOBJ previous = SelectObject(dc, bitmap);
+    RECT all{0, 0, size, size};
+    FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    DrawIconEx(dc, 0, 0, icon, size, size, 0, nullptr, DI_NORMAL);
+    GdiFlush();
+    const auto* first = static_cast<const std::uint32_t*>(bits);
+    pixels.assign(first, first + static_cast<size_t>(size) * size);
+    SelectObject(dc, previous);
+    DeleteObject(bitmap);
+  }
+  DeleteDC(dc);
+  return pixels;
+}
+
+// Both windows answer WM_GETICON with the program's own icon, at the small
+// size for the title bar and the big one for Alt+Tab, not the system's.
+TEST(Resources, BothWindowsShowTheProgramsIcon) {
+  win32_window::TForm1 form(computation::Separators{});
+  win32_window::TForm2 about;
+  const struct {
+    const char* name;
+    HWND window;
+  } windows[] = {{"Form1", form.Form1}, {"Form2", about.Form2}};
+  const struct {
+    const char* name;
+    WPARAM which;
+    int size;
+  } kinds[] = {{"small", ICON_SMALL, GetSystemMetrics(SM_CXSMICON)},
+               {"big", ICON_BIG, GetSystemMetrics(SM_CXICON)}};
+  for (const auto& window : windows) {
+    for (const auto& kind : kinds) {
+      SCOPED_TRACE(std::string(window.name) + " " + kind.name);
+      HICON shown = reinterpret_cast<HICON>(SendMessageW(window.window, WM_GETICON, kind.which, 0));
+      ASSERT_TRUE(shown);
+      HICON program = static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr),
+                                                    MAKEINTRESOURCEW(INVOLUTE_ICON), IMAGE_ICON,
+                                                    kind.size, kind.size, 0));
+      ASSERT_TRUE(program);
+      const std::vector<std::uint32_t> pixels = PixelsOf(shown, kind.size);
+      EXPECT_FALSE(pixels.empty());
+      EXPECT_EQ(pixels, PixelsOf(program, kind.size));
+      DestroyIcon(program);
+    }
   }
 }
 
