@@ -82,6 +82,12 @@ enum class Kind : std::uint8_t {
   Memo,       // multi-line, read-only, wrapped at its width, no scroll bars
 };
 
+// The OK button's check-mark glyph: its side, and the gap between it and the
+// caption (the glyph's usual spacing), in design pixels, scaled as every
+// place and size is.
+inline constexpr int kGlyphSize = 16;
+inline constexpr int kGlyphSpacing = 4;
+
 struct Control {
   std::string_view name;     // the design's name, also the object's name
   std::string_view purpose;  // what it is for, in a few words (debuggers, tests)

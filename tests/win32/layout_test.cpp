@@ -1,5 +1,6 @@
 // Both windows' sizes, places and fonts at the screen's resolution, by the
-// design rule; and the program's resources. Run at 96 dpi, and again by
+// design rule, with the OK button's glyph and caption as drawn; and the
+// program's resources. Run at 96 dpi, and again by
 // scripts/test-windows.sh with wine's LogPixels set to 120
 // (INVOLUTE_TEST_DPI=120).
 #include <windows.h>
@@ -293,6 +294,97 @@ TEST(Resources, BothWindowsShowTheProgramsIcon) {
       DestroyIcon(program);
     }
   }
+}
+
+// The client area of `window` as it shows on the screen, row by row.
+struct Picture {
+  int width = 0, height = 0;
+  std::vector<COLORREF> pixels;
+  COLORREF at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+};
+
+Picture Grab(HWND window) {
+  RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+  Pump();
+  Picture picture;
+  const SIZE size = ClientSize(window);
+  picture.width = size.cx;
+  picture.height = size.cy;
+  HDC dc = GetDC(window);
+  for (int y = 0; y < size.cy; ++y)
+    for (int x = 0; x < size.cx; ++x) picture.pixels.push_back(GetPixel(dc, x, y));
+  ReleaseDC(window, dc);
+  return picture;
+}
+
+bool IsGlyph(COLORREF c) {  // the check mark's green, at least half covering
+  return GetGValue(c) >= GetRValue(c) + 40 && GetGValue(c) >= GetBValue(c) + 30;
+}
+bool IsInk(COLORREF c) {  // the caption's dark grey to black
+  return !IsGlyph(c) && GetRValue(c) < 110 && GetGValue(c) < 110 && GetBValue(c) < 110;
+}
+
+// Columns from the glyph's rightmost green pixel to the caption's leftmost
+// dark one, inside the button's frame (3 pixels of border and focus frame
+// left out); -1 when either is missing.
+int GlyphToCaption(const Picture& button) {
+  int glyphRight = -1;
+  for (int y = 3; y < button.height - 3; ++y)
+    for (int x = 3; x < button.width - 3; ++x)
+      if (IsGlyph(button.at(x, y)) && x > glyphRight) glyphRight = x;
+  if (glyphRight < 0) return -1;
+  for (int x = glyphRight + 1; x < button.width - 3; ++x)
+    for (int y = 3; y < button.height - 3; ++y)
+      if (IsInk(button.at(x, y))) return x - glyphRight;
+  return -1;
+}
+
+class OkButtonTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    about_ = std::make_unique<win32_window::TForm2>();
+    about_->show();
+    ASSERT_TRUE(Activate(about_->Form2));
+    ASSERT_TRUE(PumpUntil([&] { return GetFocus() == about_->Memo1; }));  // no focus frame
+  }
+  void TearDown() override {
+    about_.reset();
+    Pump(0);
+  }
+  int scaled(int designPixels) const {
+    return design::Scale(design::kForm2, designPixels, win32_window::WindowDpi(about_->Form2));
+  }
+
+  std::unique_ptr<win32_window::TForm2> about_;
+};
+
+// The caption starts the design's gap further from the glyph than on a
+// button made beside it with the same font, caption, size and glyph, but the
+// glyph as the system lays it out: right against the caption.
+TEST_F(OkButtonTest, GlyphAndCaptionKeepTheDesignsGap) {
+  const RECT place = WindowRectOf(about_->BitBtn1);
+  const int width = place.right - place.left;
+  const int height = place.bottom - place.top;
+  HWND plain = CreateWindowExW(0, L"BUTTON", L"OK", WS_CHILD | WS_VISIBLE | BS_DEFPUSHBUTTON, 4, 4,
+                               width, height, about_->Panel1, nullptr, GetModuleHandleW(nullptr),
+                               nullptr);
+  ASSERT_TRUE(plain);
+  SetWindowPos(plain, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  SendMessageW(plain, WM_SETFONT, SendMessageW(about_->BitBtn1, WM_GETFONT, 0, 0), FALSE);
+  const int size = scaled(design::kGlyphSize);
+  HICON glyph = static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr),
+                                              MAKEINTRESOURCEW(INVOLUTE_CHECK_ICON), IMAGE_ICON,
+                                              size, size, 0));
+  ASSERT_TRUE(glyph);
+  SendMessageW(plain, BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(glyph));
+
+  const int spaced = GlyphToCaption(Grab(about_->BitBtn1));
+  const int tight = GlyphToCaption(Grab(plain));
+  DestroyWindow(plain);
+  DestroyIcon(glyph);
+  ASSERT_GT(spaced, 0) << "no glyph or no caption on the OK button";
+  ASSERT_GT(tight, 0);
+  EXPECT_EQ(spaced - tight, scaled(design::kGlyphSpacing)) << spaced << " against " << tight;
 }
 
 }  // namespace
