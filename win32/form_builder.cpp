@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "design/window_rules.h"
+#include "win32/accessibility.h"
 #include "win32/error_box.h"
 #include "win32/resource_ids.h"
 #include "win32/text.h"
@@ -212,6 +213,7 @@ void FormBuilder::build(int dpi) {
       int right = -1;  // one section, as wide as the bar; it never shows a text
       SendMessageW(window, SB_SETPARTS, 1, reinterpret_cast<LPARAM>(&right));
     }
+    if (control.covered) HideFromScreenReaders(window);
     built_.push_back({&control, window});
   }
   layout(dpi);
