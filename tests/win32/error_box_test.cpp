@@ -12,9 +12,11 @@
 #include <vector>
 
 #include "computation/fp_setting.h"
+#include "tests/support/window_cases.h"
 #include "tests/win32/form1_fixture.h"
 #include "tests/win32/window_test.h"
 #include "win32/error_box.h"
+#include "win32/text.h"
 
 namespace {
 
@@ -73,11 +75,14 @@ TEST_P(ErrorBoxTest, OwnedByTheMainWindowAndTypingGoesOnInTheField) {
     ASSERT_TRUE(Activate(form_->Form1));
     ASSERT_TRUE(PumpUntil([&] { return GetFocus() == form_->inv; }));
   }
-  ASSERT_FALSE(typeInto(form_->inv, form_->Alfa, L"1e500").empty());
+  // All but the last key are read and rejected; the last one overflows.
+  const std::wstring overflowing = win32_window::Wide(fields::testing::kOverflowKeys);
+  ASSERT_FALSE(
+      typeInto(form_->inv, form_->Alfa, overflowing.substr(0, overflowing.size() - 1)).empty());
 
   BoxSeen seen;
   std::thread answer = AnswerErrorBox(seen, form_->Form1, about_->Form2, c.byMouse);
-  TypeCharacter(L'0');  // "1e5000" overflows the reader
+  TypeCharacter(overflowing.back());
   const bool answered = PumpUntil(
       [&] {
         return seen.answered &&
@@ -98,12 +103,17 @@ TEST_P(ErrorBoxTest, OwnedByTheMainWindowAndTypingGoesOnInTheField) {
   EXPECT_TRUE(IsWindowEnabled(form_->Form1));
   EXPECT_TRUE(IsWindowEnabled(about_->Form2));
   EXPECT_EQ(about_->isVisible(), c.aboutOpen);
-  EXPECT_EQ(TextOf(form_->inv), L"1e5000");
+  EXPECT_EQ(TextOf(form_->inv), overflowing);
 
-  const std::vector<std::wstring> alfa = typeInto(form_->inv, form_->Alfa, L"\b\b\b\b\b\b2");
+  // Backspaces down to nothing, then "2": Alfa shows the angle for 2
+  // ("73.02" with the fixture's ".", ",").
+  const std::vector<std::wstring> alfa =
+      typeInto(form_->inv, form_->Alfa, std::wstring(overflowing.size(), L'\b') + L"2");
   ASSERT_FALSE(alfa.empty());
   EXPECT_EQ(TextOf(form_->inv), L"2");
-  EXPECT_EQ(alfa.back(), L"73.02");
+  EXPECT_EQ(Narrow(alfa.back()),
+            fields::testing::ShownFor(fields::testing::Edited::inv, "2",
+                                      computation::Separators{U'.', U','}));
   EXPECT_EQ(TextColourOf(form_->inv), kBlack);
   EXPECT_EQ(TextColourOf(form_->Alfa), kBlack);
 }
