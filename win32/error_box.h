@@ -49,25 +49,4 @@ LRESULT Guarded(Handler&& handle, LRESULT failed) noexcept {
   }
 }
 
-// The window procedure of a form object: the window is created with the
-// object as its creation parameter; from WM_NCCREATE on, the object's window
-// handle (`*Window`) is set and `Handle` answers every message. Before that,
-// and after the object has let go of the window (its user data cleared), the
-// default procedure answers. Exception-tight, as every window procedure is.
-template <typename Form, HWND Form::*Window, LRESULT (Form::*Handle)(UINT, WPARAM, LPARAM)>
-LRESULT CALLBACK FormWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
-  return Guarded(
-      [&]() -> LRESULT {
-        if (message == WM_NCCREATE) {
-          auto* self = static_cast<Form*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-          self->*Window = window;
-          SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-        }
-        auto* self = reinterpret_cast<Form*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-        if (!self) return DefWindowProcW(window, message, wParam, lParam);
-        return (self->*Handle)(message, wParam, lParam);
-      },
-      0);
-}
-
 }  // namespace win32_window

@@ -270,6 +270,15 @@ void FormBuilder::placeControl(const Built& built) {
                SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+void KeepFocus(HWND form, WPARAM activation, HWND* lastFocus) noexcept {
+  if (LOWORD(activation) == WA_INACTIVE) {
+    HWND focus = GetFocus();
+    if (focus && IsChild(form, focus)) *lastFocus = focus;
+  } else if (!HIWORD(activation) && *lastFocus) {
+    SetFocus(*lastFocus);
+  }
+}
+
 HWND CreateFormWindow(const design::Form& form, const wchar_t* windowClass, WNDPROC procedure,
                       HWND owner, void* self) {
   HINSTANCE instance = GetModuleHandleW(nullptr);

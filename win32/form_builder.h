@@ -1,5 +1,6 @@
-// Builds a form of design/ as native child windows of a top-level window, and
-// lays it out again at another resolution.
+// Makes a form of design/ as a top-level window with native child windows,
+// lays it out again at another size or resolution, and holds what every
+// form's window shares: its window procedure and its focus across activations.
 #pragma once
 
 #include <windows.h>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "design/forms.h"
+#include "win32/error_box.h"
 
 namespace win32_window {
 
@@ -44,6 +46,32 @@ void PlaceFrame(HWND frame, int left, int top, int width, int height, int dpi);
 // window cannot be made.
 HWND CreateFormWindow(const design::Form& form, const wchar_t* windowClass, WNDPROC procedure,
                       HWND owner, void* self);
+
+// The window procedure of a form object: the window is created with the
+// object as its creation parameter; from WM_NCCREATE on, the object's window
+// handle (`*Window`) is set and `Handle` answers every message. Before that,
+// and after the object has let go of the window (its user data cleared), the
+// default procedure answers. Exception-tight, as every window procedure is.
+template <typename Form, HWND Form::*Window, LRESULT (Form::*Handle)(UINT, WPARAM, LPARAM)>
+LRESULT CALLBACK FormWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
+  return Guarded(
+      [&]() -> LRESULT {
+        if (message == WM_NCCREATE) {
+          auto* self = static_cast<Form*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+          self->*Window = window;
+          SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+        }
+        auto* self = reinterpret_cast<Form*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+        if (!self) return DefWindowProcW(window, message, wParam, lParam);
+        return (self->*Handle)(message, wParam, lParam);
+      },
+      0);
+}
+
+// A form's WM_ACTIVATE, the same for every form: deactivated, it remembers
+// in `*lastFocus` the control of `form` that has the focus; activated again
+// (not while minimised), it gives the focus back to that control.
+void KeepFocus(HWND form, WPARAM activation, HWND* lastFocus) noexcept;
 
 class FormBuilder {
  public:

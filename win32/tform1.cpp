@@ -14,7 +14,6 @@
 namespace win32_window {
 namespace {
 
-constexpr wchar_t kClass[] = L"InvoluteTForm1";
 constexpr UINT_PTR kCoveredSubclass = 1;
 constexpr UINT_PTR kFieldSubclass = 2;
 
@@ -72,7 +71,7 @@ LRESULT CALLBACK FieldProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
 
 TForm1::TForm1(computation::Separators separators) {
   const design::Form& form = design::kForm1;
-  CreateFormWindow(form, kClass, windowProc, nullptr, this);  // sets Form1
+  CreateFormWindow(form, kClassName, windowProc, nullptr, this);  // sets Form1
   if (!MainWindow()) SetMainWindow(Form1);  // the first form made is the main window
   buildMenu();
 
@@ -220,12 +219,7 @@ LRESULT TForm1::handle(UINT message, WPARAM wParam, LPARAM lParam) {
       return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
     }
     case WM_ACTIVATE:
-      if (LOWORD(wParam) == WA_INACTIVE) {
-        HWND focus = GetFocus();
-        if (focus && IsChild(Form1, focus)) lastFocus_ = focus;
-      } else if (!HIWORD(wParam) && lastFocus_) {  // not while minimised
-        SetFocus(lastFocus_);
-      }
+      KeepFocus(Form1, wParam, &lastFocus_);
       return 0;
     case WM_SIZE:
       if (builder_ && wParam != SIZE_MINIMIZED) builder_->alignToClient();

@@ -40,6 +40,9 @@ class TForm1 {
 
   computation::Separators separators() const;
 
+  // The window class of the main window.
+  static constexpr wchar_t kClassName[] = L"InvoluteTForm1";
+
   // The menu commands, as WM_COMMAND carries them; far from IDOK and
   // IDCANCEL, which IsDialogMessage sends with no control for Enter and Esc.
   static constexpr int kN2Command = 1002;

@@ -15,7 +15,6 @@
 namespace win32_window {
 namespace {
 
-constexpr wchar_t kClass[] = L"InvoluteTForm2";
 constexpr wchar_t kApplicationClass[] = L"InvoluteApplication";
 constexpr UINT_PTR kMemoSubclass = 1;
 
@@ -143,7 +142,7 @@ HICON SpacedGlyph(int size, int gap) {
 
 TForm2::TForm2() {
   const design::Form& form = design::kForm2;
-  CreateFormWindow(form, kClass, windowProc, ApplicationWindow(), this);  // sets Form2
+  CreateFormWindow(form, kClassName, windowProc, ApplicationWindow(), this);  // sets Form2
 
   builder_ = std::make_unique<FormBuilder>(form, Form2);
   builder_->build(WindowDpi(Form2));
@@ -218,12 +217,7 @@ LRESULT TForm2::handle(UINT message, WPARAM wParam, LPARAM lParam) {
       return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
     }
     case WM_ACTIVATE:
-      if (LOWORD(wParam) == WA_INACTIVE) {
-        HWND focus = GetFocus();
-        if (focus && IsChild(Form2, focus)) lastFocus_ = focus;
-      } else if (lastFocus_) {
-        SetFocus(lastFocus_);
-      }
+      KeepFocus(Form2, wParam, &lastFocus_);
       return 0;
     case WM_DPICHANGED: {
       const auto* suggested = reinterpret_cast<const RECT*>(lParam);

@@ -35,6 +35,9 @@ class TForm2 {
 
   void BitBtn1Click();  // hides the window
 
+  // The window class of the About window.
+  static constexpr wchar_t kClassName[] = L"InvoluteTForm2";
+
   HWND Form2 = nullptr;
   HWND Panel1 = nullptr;
   HWND Memo1 = nullptr;
