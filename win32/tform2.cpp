@@ -140,12 +140,19 @@ HICON SpacedGlyph(int size, int gap) {
 
 }  // namespace
 
-TForm2::TForm2() {
-  const design::Form& form = design::kForm2;
-  CreateFormWindow(form, kClassName, windowProc, ApplicationWindow(), this);  // sets Form2
+TForm2::TForm2() = default;
 
-  builder_ = std::make_unique<FormBuilder>(form, Form2);
-  builder_->build(WindowDpi(Form2));
+void TForm2::build() {
+  if (builder_) return;
+  const design::Form& form = design::kForm2;
+  try {
+    CreateFormWindow(form, kClassName, windowProc, ApplicationWindow(), this);  // sets Form2
+    builder_ = std::make_unique<FormBuilder>(form, Form2);
+    builder_->build(WindowDpi(Form2));
+  } catch (...) {
+    destroy();
+    throw;
+  }
   Panel1 = builder_->control("Panel1");
   Memo1 = builder_->control("Memo1");
   BitBtn1 = builder_->control("BitBtn1");
@@ -154,12 +161,17 @@ TForm2::TForm2() {
   lastFocus_ = Memo1;
 }
 
-TForm2::~TForm2() {
+TForm2::~TForm2() { destroy(); }
+
+void TForm2::destroy() noexcept {
   if (Form2) {
     SetWindowLongPtrW(Form2, GWLP_USERDATA, 0);
     DestroyWindow(Form2);
   }
+  Form2 = Panel1 = Memo1 = BitBtn1 = lastFocus_ = nullptr;
+  builder_.reset();
   if (glyph_) DestroyIcon(glyph_);
+  glyph_ = nullptr;
 }
 
 void TForm2::loadGlyph() {
@@ -172,13 +184,16 @@ void TForm2::loadGlyph() {
 }
 
 void TForm2::show() {
+  build();
   ShowWindow(Form2, SW_SHOW);
   SetWindowPos(Form2, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
   SetForegroundWindow(Form2);
   SetActiveWindow(Form2);
 }
 
-void TForm2::showInactive() { ShowWindow(Form2, SW_SHOWNOACTIVATE); }
+void TForm2::showInactive() {
+  if (Form2) ShowWindow(Form2, SW_SHOWNOACTIVATE);
+}
 
 void TForm2::hide(bool activateMain) {
   if (!IsWindowVisible(Form2)) return;
@@ -189,7 +204,7 @@ void TForm2::hide(bool activateMain) {
   }
 }
 
-bool TForm2::isVisible() const noexcept { return IsWindowVisible(Form2) != FALSE; }
+bool TForm2::isVisible() const noexcept { return Form2 && IsWindowVisible(Form2); }
 
 void TForm2::BitBtn1Click() { hide(); }
 

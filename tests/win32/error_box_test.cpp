@@ -69,6 +69,7 @@ class ErrorBoxTest : public MainWindowTest, public ::testing::WithParamInterface
 
 TEST_P(ErrorBoxTest, OwnedByTheMainWindowAndTypingGoesOnInTheField) {
   const AnswerCase& c = GetParam();
+  about_->build();  // shown or not, it is there
   if (c.aboutOpen) {
     form_->N4Click();
     ASSERT_TRUE(PumpUntil([&] { return about_->isVisible(); }));

@@ -269,6 +269,7 @@ std::vector<std::uint32_t> PixelsOf(HICON icon, int size) {
 TEST(Resources, BothWindowsShowTheProgramsIcon) {
   win32_window::TForm1 form(computation::Separators{});
   win32_window::TForm2 about;
+  about.build();
   const struct {
     const char* name;
     HWND window;
