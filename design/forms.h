@@ -83,6 +83,12 @@ enum class Kind : std::uint8_t {
   Memo,       // multi-line, read-only, wrapped at its width, no scroll bars
 };
 
+// The OK button's check-mark glyph: its side, and the gap between it and the
+// caption (the glyph's usual spacing), in design pixels, scaled as every
+// place and size is.
+inline constexpr int kGlyphSize = 16;
+inline constexpr int kGlyphSpacing = 4;
+
 // One control of a form, written with designated initializers; a member
 // left out takes the default below, what most controls share.
 struct Control {

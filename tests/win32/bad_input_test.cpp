@@ -118,7 +118,7 @@ Launched Launch(WORD show) {
           GetWindowThreadProcessId(window, &process);
           wchar_t name[32] = {};
           GetClassNameW(window, name, 32);
-          if (process == s->process && std::wstring(name) == L"InvoluteTForm1" &&
+          if (process == s->process && std::wstring(name) == win32_window::TForm1::kClassName &&
               IsWindowVisible(window)) {
             s->found = window;
             return FALSE;
