@@ -84,6 +84,8 @@ export LC_ALL=ru_RU.UTF-8
 # pipes open after this script ends.
 w() { local t=$1; shift; timeout "$t" "$wine" "$@" </dev/null >/dev/null 2>&1; }
 timeout 180 "$wine" wineboot -i </dev/null >/dev/null 2>&1 || fail "wineboot -i failed or timed out"
+# The oldest Windows the program is for.
+w 60 winecfg -v win7 || fail "winecfg -v win7 failed or timed out"
 # as_user SECONDS COMMAND...: COMMAND under wine with the user's own rights.
 as_user() { local t=$1; shift; w "$t" "$work/test-rights.exe" run "$@"; }
 # level WHAT: the rights of the program at the Windows path WHAT, or "self".
