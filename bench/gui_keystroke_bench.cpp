@@ -1,27 +1,29 @@
-// One keystroke in the real main window, from the key event to the last
-// repaint request: QLineEdit's own editing, the change handler (read,
-// convert, format), the write into the other field and both colours. The
-// window runs on the offscreen platform; the events are QTest's, delivered
-// synchronously, so the time of one keyClick is the time the program takes
-// to handle that key. Each case types one key into a field prepared with a
-// text, and takes it back with Backspace outside the timed part.
+// One keystroke in the real main window beside the same keystroke in the
+// floor, a bare QLineEdit in a QMainWindow of the same process: QLineEdit's
+// own editing and, in the real window, the change handler (read, convert,
+// format), the write into the other field and both colours. The windows run
+// on the offscreen platform; the events are QTest's, delivered synchronously,
+// so the time of one keyClick is the time the program takes to handle that
+// key. Each case types one key into a field prepared with a text, and takes it
+// back with Backspace outside the timed part.
 //
-// The time stops once the key has been handled, at the repaint requests the
-// handling leaves behind: painting is not included. The "painted" variant
-// (paint:1) goes on until both fields have been painted again and flushed to
-// the (offscreen) screen, with QWidget::repaint() on each, which is what the
-// event loop does with those requests a moment later.
+// "Handled" (paint:0) stops at the repaint requests the handling leaves
+// behind. "Painted" (paint:1) goes on until the fields have been painted
+// again and flushed to the (offscreen) screen, with QWidget::repaint() on
+// each, which is what the event loop does with those requests a moment later.
 //
-// Reported per case: the mean time (manual timing of the keyClick alone, or
-// of the keyClick and the paint) and the slowest single keystroke seen
-// ("slowest_us").
+// Reported per case: the mean time of one key and the slowest single key
+// seen ("slowest_us"). bench/startup/measure.sh runs the first three cases
+// with random interleaving of the repetitions, so that the window and the
+// floor are measured side by side:
 //
-//   bench/gui_keystroke_bench --benchmark_repetitions=3
+//   bench/gui_keystroke_bench --benchmark_repetitions=30 --benchmark_enable_random_interleaving=true
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QTest>
 
@@ -35,21 +37,22 @@
 namespace {
 
 TForm1* window = nullptr;
+QLineEdit* floor_edit = nullptr;  // the floor's one field
 
 struct Case {
-  bool alfa;     // the field typed in
+  bool alfa;     // the field of the real window typed in
   QString text;  // its text before the key, caret at the end
   char key;
-  bool overflow;  // the key raises the overflow error: its box is closed after
+  bool overflow = false;  // the key raises the overflow error: its box is closed after
 };
 
 const Case kCases[] = {
-    {true, "89.9", '9', false},                     // angle: inv becomes "5,728.01"
-    {false, "0.00", '4', false},                    // involute: the solver, Alfa "13.03"
-    {true, "1,5", '5', false},                      // rejected: turns red
-    {false, QString(32766, '0'), '1', false},       // 32767 digits read, Alfa "64.87"
-    {true, QString(32765, '0') + "8", '9', false},  // the longest angle text
-    {false, "1e500", '0', true},                    // overflow: the error box appears
+    {.alfa = true, .text = "89.9", .key = '9'},    // angle: inv becomes "5,728.01"
+    {.alfa = false, .text = "0.00", .key = '4'},   // involute: the solver, Alfa "13.03"
+    {.alfa = true, .text = "1,5", .key = '5'},     // rejected: turns red
+    {.alfa = false, .text = QString(32766, '0'), .key = '1'},       // 32767 digits, Alfa "64.87"
+    {.alfa = true, .text = QString(32765, '0') + "8", .key = '9'},  // the longest angle text
+    {.alfa = false, .text = "1e500", .key = '0', .overflow = true},  // the error box appears
 };
 
 void CloseErrorBoxes() {
@@ -62,8 +65,11 @@ void CloseErrorBoxes() {
 void BM_Keystroke(benchmark::State& state) {
   const Case& c = kCases[state.range(0)];
   const bool paint = state.range(1) != 0;
-  QLineEdit* field = c.alfa ? window->Alfa : window->inv;
-  QLineEdit* other = c.alfa ? window->inv : window->Alfa;
+  const bool in_window = state.range(2) != 0;
+  QLineEdit* field = !in_window ? floor_edit : c.alfa ? window->Alfa : window->inv;
+  QLineEdit* other = !in_window ? floor_edit : c.alfa ? window->inv : window->Alfa;
+  field->window()->activateWindow();
+  if (!QTest::qWaitForWindowActive(field->window())) state.SkipWithError("window not active");
   field->setFocus();
   QApplication::clipboard()->setText(c.text);
   QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
@@ -76,7 +82,7 @@ void BM_Keystroke(benchmark::State& state) {
     QTest::keyClick(field, c.key);
     if (paint) {
       field->repaint();
-      other->repaint();
+      if (other != field) other->repaint();
     }
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -87,16 +93,18 @@ void BM_Keystroke(benchmark::State& state) {
     if (c.overflow) CloseErrorBoxes();
   }
   state.counters["slowest_us"] = slowest * 1e6;
-  state.SetLabel(c.alfa ? "Alfa" : "inv");
+  state.SetLabel(!in_window ? "floor" : c.alfa ? "Alfa" : "inv");
 }
 BENCHMARK(BM_Keystroke)
-    ->ArgNames({"case", "paint"})
-    ->ArgsProduct({benchmark::CreateDenseRange(0, std::size(kCases) - 1, 1), {0, 1}})
+    ->ArgNames({"case", "paint", "window"})
+    ->ArgsProduct({benchmark::CreateDenseRange(0, std::size(kCases) - 1, 1), {0, 1}, {0, 1}})
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 
 // Moving between the fields with Tab: focus out, focus in, select all.
 void BM_TabBetweenFields(benchmark::State& state) {
+  window->activateWindow();
+  if (!QTest::qWaitForWindowActive(window)) state.SkipWithError("window not active");
   window->inv->setFocus();
   QApplication::clipboard()->setText(QStringLiteral("1"));  // short texts in both
   QTest::keyClick(window->inv, Qt::Key_A, Qt::ControlModifier);
@@ -126,6 +134,10 @@ int main(int argc, char** argv) {
   form.activateWindow();
   if (!QTest::qWaitForWindowActive(&form)) return 1;
   window = &form;
+  QMainWindow floor;
+  floor_edit = new QLineEdit(&floor);
+  floor.setCentralWidget(floor_edit);
+  floor.show();
 
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

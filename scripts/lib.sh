@@ -14,9 +14,10 @@ TIDY_PACKAGES=(clang-tidy-14)
 # The fuzz targets (scripts/test-fuzz.sh): libFuzzer comes with clang's runtime.
 FUZZ_PACKAGES=(cmake ninja-build clang libclang-rt-14-dev libmpfr-dev)
 # Start-up timing under Xvfb (bench/startup/measure.sh) and the screenshots
-# (scripts/screenshots.sh): an X client library for the timer, GNU time for the
+# (scripts/screenshots.sh): X client libraries for the timer (DAMAGE), a session
+# bus daemon for the runs with a bus, GNU time for the
 # peak memory, xdotool for real input, imagemagick to capture windows.
-BENCH_PACKAGES=("${BUILD_PACKAGES[@]}" xvfb xauth libx11-dev time x11-utils xdotool imagemagick)
+BENCH_PACKAGES=("${BUILD_PACKAGES[@]}" xvfb xauth libx11-dev libxdamage-dev dbus-daemon time x11-utils xdotool imagemagick)
 # The Windows cross build and its tests under wine (scripts/test-windows.sh):
 # MinGW-w64 with POSIX threads, wine, GoogleTest's source to build for it and
 # icoutils for the window's .ico resources;

@@ -1,35 +1,39 @@
 /* map_timer: how long a program takes from exec to its first top-level window
- * being mapped on the X display, and how much resident memory it peaked at.
+ * being mapped on the X display, first painted, and painted.
  *
- *   map_timer [-k] [-s SETTLE_MS] [-t TIMEOUT_MS] PROGRAM [ARG...]
+ *   map_timer [-s SETTLE_MS] [-q QUIET_MS] [-t TIMEOUT_MS] PROGRAM [ARG...]
  *
- * Selects SubstructureNotifyMask on the root window, then forks and execs
- * PROGRAM. The clock starts just before the fork and stops when the server
- * reports the MapNotify of a top-level (not override-redirect) window whose
- * _NET_WM_PID is the child's. No polling: the timer sleeps in poll() on the X
- * connection and on a pipe that SIGCHLD writes to.
+ * The clock starts just before the fork. "Mapped": the MapNotify of a
+ * top-level (not override-redirect) window whose _NET_WM_PID is the child's.
+ * "First paint": the first X damage event of that window. "Painted": the last
+ * damage event of the first burst, the burst ending once QUIET_MS (default
+ * 100) pass without one; shorter than a caret's blink (500 ms), longer than
+ * the gap between a window's first and second repaint. The damage object is
+ * created as soon as a top-level window is mapped, before its owner is known,
+ * so that the server's own painting at the map is not counted while the
+ * program's first drawing, which answers the map's Expose, is; nor is the
+ * whole window that the server reports damaged on creating the object.
  *
- * After the map it leaves the program alone for SETTLE_MS (default 500), so
- * that the first paint and whatever follows it count towards the peak memory,
- * then asks the window to close (WM_DELETE_WINDOW, as a window manager would)
- * and waits up to TIMEOUT_MS (default 5000) for the program to end, killing it
- * if it does not. The same TIMEOUT_MS bounds the wait for the map. With -k it
- * kills the program as soon as the window is mapped instead, so that a
- * profiler around the timer sees the start-up and nothing after it.
+ * Then the program stays up until SETTLE_MS (default 600) after the map, so
+ * that its peak memory includes painting, and is asked to close
+ * (WM_DELETE_WINDOW, as a window manager would); it is killed if it has not
+ * ended TIMEOUT_MS (default 5000) later. TIMEOUT_MS also bounds the wait for
+ * the map and for the end of the burst. No polling: the timer sleeps in poll()
+ * on the X connection and on a pipe that SIGCHLD writes to.
  *
  * Prints one line on stdout:
- *   map_us=<microseconds> maxrss_kib=<peak resident KiB> closed=<yes|killed|abnormal>
- * ("abnormal": closed, but the exit status was not 0.)
- * Exit status 0 on success; 1 if the program ended or timed out before
- * mapping a window, or if the display cannot be opened; 2 on a usage error.
- * Meant for a display without a window manager (Xvfb): a manager would
- * reparent the window into its frame, and the root would see only the frame.
+ *   map_us=<us> first_paint_us=<us> painted_us=<us> closed=<yes|killed|abnormal>
+ * Exit status 0 on success; 1 if the program ended or timed out before being
+ * painted, or the display has no DAMAGE extension; 2 on a usage error. Meant
+ * for a display without a window manager (Xvfb), which would reparent the
+ * window into a frame.
  */
 #define _POSIX_C_SOURCE 200809L
 #define _DEFAULT_SOURCE
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/extensions/Xdamage.h>
 #include <errno.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -37,7 +41,6 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
-#include <sys/resource.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -75,7 +78,15 @@ static long window_pid(Display* dpy, Window w, Atom net_wm_pid) {
   return pid;
 }
 
-/* Ignores errors about windows that vanished between event and query. */
+/* The damage of `window` already queued: what creating its damage object
+ * reports, read with the reply to the round trip that followed it. */
+static Bool is_damage_of(Display* dpy, XEvent* ev, XPointer arg) {
+  (void)dpy;
+  const Window* w = (const Window*)arg;
+  return (Window)ev->type == w[1] + XDamageNotify && ((XDamageNotifyEvent*)ev)->drawable == w[0];
+}
+
+/* Ignores errors about windows that vanished between event and request. */
 static int quiet_errors(Display* dpy, XErrorEvent* e) {
   (void)dpy;
   (void)e;
@@ -110,28 +121,37 @@ static int parse_ms(const char* s, long* out) {
   return 1;
 }
 
+static void drain(Display* dpy) {
+  while (XPending(dpy) > 0) {
+    XEvent ev;
+    XNextEvent(dpy, &ev);
+  }
+}
+
 int main(int argc, char* argv[]) {
-  long settle_ms = 500, timeout_ms = 5000;
-  int kill_at_map = 0;
+  long settle_ms = 600, quiet_ms = 100, timeout_ms = 5000;
   int opt;
-  while ((opt = getopt(argc, argv, "+ks:t:")) != -1) {
-    if (opt == 'k') {
-      kill_at_map = 1;
-      continue;
-    }
+  while ((opt = getopt(argc, argv, "+s:q:t:")) != -1) {
     if (opt == 's' && parse_ms(optarg, &settle_ms)) continue;
+    if (opt == 'q' && parse_ms(optarg, &quiet_ms)) continue;
     if (opt == 't' && parse_ms(optarg, &timeout_ms)) continue;
     optind = argc + 1;
     break;
   }
   if (optind >= argc) {
-    fprintf(stderr, "usage: %s [-k] [-s SETTLE_MS] [-t TIMEOUT_MS] PROGRAM [ARG...]\n", argv[0]);
+    fprintf(stderr, "usage: %s [-s SETTLE_MS] [-q QUIET_MS] [-t TIMEOUT_MS] PROGRAM [ARG...]\n",
+            argv[0]);
     return 2;
   }
 
   Display* dpy = XOpenDisplay(NULL);
   if (dpy == NULL) {
     fprintf(stderr, "map_timer: cannot open display \"%s\"\n", XDisplayName(NULL));
+    return 1;
+  }
+  int damage_event, damage_error;
+  if (!XDamageQueryExtension(dpy, &damage_event, &damage_error)) {
+    fprintf(stderr, "map_timer: the display has no DAMAGE extension\n");
     return 1;
   }
   XSetErrorHandler(quiet_errors);
@@ -162,47 +182,58 @@ int main(int argc, char* argv[]) {
     _exit(127);
   }
 
+  /* Map, first damage, end of the first burst; a window's damage object is
+   * made at its map, before the round trip that asks whose it is. */
   Window window = None;
-  long long mapped = 0;
+  long long mapped = 0, first = 0, last = 0;
   long long deadline = start + timeout_ms * 1000LL;
-  while (window == None) {
-    int r = wait_for(dpy, deadline);
-    if (r != 1) {
-      fprintf(stderr, "map_timer: %s before a window was mapped\n",
-              r == 2 ? "the program ended" : "timed out");
-      if (r == 0) kill(child, SIGKILL);
-      waitpid(child, NULL, 0);
-      return 1;
+  int ended = 0;
+  while (!ended && (first == 0 || now_us() - last < quiet_ms * 1000LL)) {
+    long long until = first == 0 ? deadline : last + quiet_ms * 1000LL;
+    int r = wait_for(dpy, until < deadline ? until : deadline);
+    if (r == 2) ended = 1;
+    if (r == 0 && (first == 0 || now_us() >= deadline)) break;
+    while (XPending(dpy) > 0) {
+      XEvent ev;
+      XNextEvent(dpy, &ev);
+      long long t = now_us();
+      if (ev.type == damage_event + XDamageNotify) {
+        if (window != None && ((XDamageNotifyEvent*)&ev)->drawable == window) {
+          if (first == 0) first = t;
+          last = t;
+        }
+      } else if (ev.type == MapNotify && window == None && ev.xmap.event == root &&
+                 !ev.xmap.override_redirect) {
+        XDamageCreate(dpy, ev.xmap.window, XDamageReportRawRectangles);
+        XFlush(dpy);
+        if (window_pid(dpy, ev.xmap.window, net_wm_pid) == (long)child) {
+          window = ev.xmap.window;
+          mapped = t;
+          Window arg[2] = {window, (Window)damage_event};
+          XEvent created;
+          while (XCheckIfEvent(dpy, &created, is_damage_of, (XPointer)arg)) {
+          }
+        }
+      }
     }
-    XEvent ev;
-    XNextEvent(dpy, &ev);
-    if (ev.type != MapNotify || ev.xmap.event != root || ev.xmap.override_redirect) continue;
-    long long t = now_us();
-    if (window_pid(dpy, ev.xmap.window, net_wm_pid) == (long)child) {
-      window = ev.xmap.window;
-      mapped = t;
-    }
+  }
+  if (first == 0) {
+    fprintf(stderr, "map_timer: %s before the window was %s\n",
+            ended ? "the program ended" : "timed out", window == None ? "mapped" : "painted");
+    if (!ended) kill(child, SIGKILL);
+    waitpid(child, NULL, 0);
+    return 1;
   }
 
-  /* Let the program paint and go idle; only its memory is of interest now. */
-  deadline = mapped + settle_ms * 1000LL;
-  int ended = 0;
+  /* Let the program go idle; only its memory is of interest now. */
   const char* closed = "yes";
-  if (kill_at_map) {
-    kill(child, SIGKILL);
-    ended = 1;
-    closed = "killed";
-  }
+  deadline = mapped + settle_ms * 1000LL;
   while (!ended) {
     int r = wait_for(dpy, deadline);
     if (r == 0) break;
     if (r == 2) ended = 1;
-    while (XPending(dpy) > 0) {
-      XEvent ev;
-      XNextEvent(dpy, &ev);
-    }
+    drain(dpy);
   }
-
   if (!ended) {
     XEvent msg;
     memset(&msg, 0, sizeof msg);
@@ -223,21 +254,17 @@ int main(int argc, char* argv[]) {
         closed = "killed";
         break;
       }
-      while (XPending(dpy) > 0) {
-        XEvent ev;
-        XNextEvent(dpy, &ev);
-      }
+      drain(dpy);
     }
   }
 
   int status = 0;
-  struct rusage ru;
-  memset(&ru, 0, sizeof ru);
-  while (wait4(child, &status, 0, &ru) < 0 && errno == EINTR) {
+  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
   }
   if (strcmp(closed, "yes") == 0 && !(WIFEXITED(status) && WEXITSTATUS(status) == 0))
     closed = "abnormal";
-  printf("map_us=%lld maxrss_kib=%ld closed=%s\n", mapped - start, ru.ru_maxrss, closed);
+  printf("map_us=%lld first_paint_us=%lld painted_us=%lld closed=%s\n", mapped - start,
+         first - start, last - start, closed);
   XCloseDisplay(dpy);
   return 0;
 }

@@ -1,7 +1,7 @@
-// One top-level window holding one EDIT control, shown and run: the floor that
-// any Win32 program pays to put a window with an edit field on screen.
-#include "bare_window.h"
+// The bare floor: one top-level window holding one EDIT, shown and run, the
+// least any Win32 program pays to put a window with an edit field on screen.
+#include "floor.h"
 
-int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show) {
-  return bare::ShowAndRun(bare::Create(instance, L"BareWindow", L"bare", 320, 120), show);
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show) {
+  return floor_window::ShowAndRun(floor_window::Create(L"BareWindow", L"bare", 320, 120), show);
 }

@@ -1,111 +1,97 @@
-// The bare program (bare.cpp) plus the ingredients of the calculator's
-// start-up named on the command line, one word each, so that
-// ingredients.sh can price each against the bare program under wine:
+// The fair floor (fair.cpp) plus the ingredients of the program's start-up
+// named on its command line, one word each, so that the harness can price each
+// side by side with the floor:
 //
-//   comctl   common controls initialised, a status bar and a tool-tip on the EDIT
-//   menu     a menu bar with two menus of one item each
-//   fonts    "Arial" 17 px regular and bold and "MS Sans Serif" 11 px, on four
-//            labels with Cyrillic text and on the EDIT
-//   icon     the icon of the executable named by the next word, loaded at the
-//            title bar's two sizes and set on the window
-//   about    a hidden second window with a read-only 12-line multi-line EDIT
-//            and a button
+//   probe_win32.exe [menu] [fonts] [about] [icon PROGRAM.exe]
 //
-// probe_manifest_win32.exe is the same program with the calculator's own
-// application manifest (common controls 6, per-monitor DPI awareness).
-#include <windows.h>
-// after windows.h, which it needs
-#include <commctrl.h>
+//   menu   the design's menu bar
+//   fonts  the main window's labels, with the design's captions and fonts
+//   about  a hidden second window holding the About text in a read-only
+//          multi-line EDIT, and a button
+//   icon   the icon of PROGRAM.exe at the title bar's two sizes
+#include "floor.h"
 
-#include "bare_window.h"
+#include <map>
+#include <string>
+#include <string_view>
 
-#include <cstring>
-#include <initializer_list>
+#include "design/forms.h"
 
-static bool Has(int argc, char** argv, const char* word) {
-  for (int i = 1; i < argc; ++i)
-    if (std::strcmp(argv[i], word) == 0) return true;
-  return false;
+namespace {
+
+std::wstring Wide(std::string_view utf8) {
+  std::wstring out(utf8.size(), L'\0');
+  out.resize(static_cast<size_t>(MultiByteToWideChar(
+      CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), out.data(), static_cast<int>(out.size()))));
+  return out;
 }
 
-static const char* After(int argc, char** argv, const char* word) {
-  for (int i = 1; i + 1 < argc; ++i)
-    if (std::strcmp(argv[i], word) == 0) return argv[i + 1];
+HFONT Font(const design::Font& f) {
+  return CreateFontW(-f.height, 0, 0, 0, f.bold ? FW_BOLD : FW_NORMAL, 0, 0, 0,
+                     static_cast<BYTE>(f.charset), 0, 0, 0, 0, Wide(f.face).c_str());
+}
+
+// The word after `word` on the command line, or nullptr; `word` alone gives "".
+const wchar_t* Argument(const wchar_t* word) {
+  for (int i = 1; i < __argc; ++i)
+    if (lstrcmpW(__wargv[i], word) == 0) return i + 1 < __argc ? __wargv[i + 1] : L"";
   return nullptr;
 }
 
-static HFONT Font(const wchar_t* face, int height, bool bold) {
-  return CreateFontW(-height, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, 0, 0, 0, RUSSIAN_CHARSET, 0, 0,
-                     0, 0, face);
-}
+}  // namespace
 
-int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show) {
-  int argc = __argc;
-  char** argv = __argv;
-  if (Has(argc, argv, "comctl")) {
-    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_BAR_CLASSES | ICC_STANDARD_CLASSES};
-    InitCommonControlsEx(&controls);
-  }
-  const bare::Window probe = bare::Create(instance, L"ProbeWindow", L"probe", 380, 230);
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
+  floor_window::InitCommonControls();
+  const floor_window::Window probe = floor_window::Create(L"ProbeWindow", L"probe", 420, 260);
+  floor_window::AddStatusBarAndToolTip(probe);
   HWND window = probe.frame;
-  HWND edit = probe.edit;
 
-  if (const char* exe = After(argc, argv, "icon")) {
-    HMODULE module = LoadLibraryExA(exe, nullptr, LOAD_LIBRARY_AS_DATAFILE);
+  if (const wchar_t* exe = Argument(L"icon")) {
+    HMODULE module = LoadLibraryExW(exe, nullptr, LOAD_LIBRARY_AS_DATAFILE);
     for (int which : {ICON_BIG, ICON_SMALL}) {
       const int size = GetSystemMetrics(which == ICON_BIG ? SM_CXICON : SM_CXSMICON);
       HANDLE icon = LoadImageW(module, MAKEINTRESOURCEW(1), IMAGE_ICON, size, size, 0);
       SendMessageW(window, WM_SETICON, which, reinterpret_cast<LPARAM>(icon));
     }
   }
-  if (Has(argc, argv, "menu")) {
+  if (Argument(L"menu")) {
     HMENU bar = CreateMenu();
-    for (const wchar_t* name : {L"Файл", L"Справка"}) {
-      HMENU popup = CreatePopupMenu();
-      AppendMenuW(popup, MF_STRING, 100, L"О программе");
-      AppendMenuW(bar, MF_POPUP | MF_STRING, reinterpret_cast<UINT_PTR>(popup), name);
+    std::map<std::string_view, HMENU> menus;
+    for (const design::MenuItem& item : design::kForm1.menu) {
+      if (item.parent.empty()) {
+        menus[item.name] = CreatePopupMenu();
+        AppendMenuW(bar, MF_POPUP | MF_STRING, reinterpret_cast<UINT_PTR>(menus[item.name]),
+                    Wide(item.caption).c_str());
+      } else {
+        AppendMenuW(menus[item.parent], MF_STRING, 100, Wide(item.caption).c_str());
+      }
     }
     SetMenu(window, bar);
   }
-  if (Has(argc, argv, "fonts")) {
-    HFONT regular = Font(L"Arial", 17, false), bold = Font(L"Arial", 17, true);
-    HFONT field = Font(L"MS Sans Serif", 11, false);
-    const wchar_t* texts[] = {L"Программа вычисляет угол", L"X=INV(a)=tg(a)-a",
-                              L"Значение инволюты X=", L"Угол  a ="};
-    for (int i = 0; i < 4; ++i) {
-      HWND label = CreateWindowExW(0, L"STATIC", texts[i], WS_CHILD | WS_VISIBLE, 8, 40 + 24 * i,
-                                   300, 22, window, nullptr, instance, nullptr);
-      SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(i == 1 ? bold : regular), FALSE);
+  if (Argument(L"fonts")) {
+    std::map<std::string, HFONT> fonts;
+    int top = 40;
+    for (const design::Control& c : design::kForm1.controls) {
+      if (c.kind != design::Kind::Label) continue;
+      HWND label = CreateWindowExW(0, L"STATIC", Wide(c.text).c_str(), WS_CHILD | WS_VISIBLE, 8,
+                                   top, 400, 22, window, nullptr, instance, nullptr);
+      top += 24;
+      HFONT& font = fonts[std::string(c.font.face) + (c.font.bold ? "b" : "")];
+      if (!font) font = Font(c.font);
+      SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     }
-    SendMessageW(edit, WM_SETFONT, reinterpret_cast<WPARAM>(field), FALSE);
+    SendMessageW(probe.edit, WM_SETFONT, reinterpret_cast<WPARAM>(Font(design::kForm1.font)), FALSE);
   }
-  if (Has(argc, argv, "comctl")) {
-    CreateWindowExW(0, STATUSCLASSNAMEW, L"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, window, nullptr,
-                    instance, nullptr);
-    HWND tip =
-        CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
-                        WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
-                        CW_USEDEFAULT, CW_USEDEFAULT, window, nullptr, instance, nullptr);
-    wchar_t text[] = L"Введите значение";
-    TOOLINFOW tool{};
-    tool.cbSize = sizeof tool;
-    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-    tool.hwnd = window;
-    tool.uId = reinterpret_cast<UINT_PTR>(edit);
-    tool.lpszText = text;
-    SendMessageW(tip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
-  }
-  if (Has(argc, argv, "about")) {
+  if (Argument(L"about")) {
     HWND about = CreateWindowExW(0, L"ProbeWindow", L"about", WS_CAPTION | WS_SYSMENU, 300, 300,
                                  230, 300, nullptr, nullptr, instance, nullptr);
-    wchar_t text[1024] = L"";
-    for (int i = 0; i < 12; ++i) lstrcatW(text, L"Строка текста о программе\r\n");
-    CreateWindowExW(0, L"EDIT", text,
+    CreateWindowExW(0, L"EDIT", Wide(design::AboutText("\r\n")).c_str(),
                     WS_CHILD | WS_VISIBLE | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL, 4, 4, 210,
                     220, about, nullptr, instance, nullptr);
-    CreateWindowExW(0, L"BUTTON", L"OK", WS_CHILD | WS_VISIBLE | BS_DEFPUSHBUTTON, 70, 232, 75, 25,
-                    about, nullptr, instance, nullptr);
+    for (const design::Control& c : design::kForm2.controls)
+      if (c.kind == design::Kind::OkButton)
+        CreateWindowExW(0, L"BUTTON", Wide(c.text).c_str(), WS_CHILD | WS_VISIBLE | BS_DEFPUSHBUTTON,
+                        70, 232, 75, 25, about, nullptr, instance, nullptr);
   }
-
-  return bare::ShowAndRun(probe, show);
+  return floor_window::ShowAndRun(probe, show);
 }
