@@ -5,7 +5,6 @@
 #include "computation/separators.h"
 #include "platform/platform.h"
 #include "qt/tform1.h"
-#include "qt/tform2.h"
 #include "qt/translations.h"
 
 int main(int argc, char* argv[]) {
@@ -23,10 +22,9 @@ int main(int argc, char* argv[]) {
   QApplication::setWindowIcon(TForm1::programIcon());
   QGuiApplication::setDesktopFileName(QStringLiteral("involute"));
 
-  // Both windows are created hidden; the first is the main window.
+  // The main window, created hidden; it builds the About window when Help >
+  // About first asks for it.
   TForm1 Form1(separators);
-  TForm2 Form2;
-  Form1.setAboutWindow(&Form2);
 
   Form1.showAsLaunched(platform::LaunchShowCommand());
   return application.exec();

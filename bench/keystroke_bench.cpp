@@ -24,6 +24,7 @@ void Keystroke(benchmark::State& state, Edited edited, const std::string& text) 
   FakeField Alfa("Alfa", "", log);
   FakeField inv("inv", "", log);
   LinkedFields linked(Alfa, inv, computation::Separators{U'.', U','});
+  fields::testing::RouteChanges(Alfa, inv, linked);
   FakeField& typed = edited == Edited::Alfa ? Alfa : inv;
   FakeField& other = edited == Edited::Alfa ? inv : Alfa;
   log.reserve(1);

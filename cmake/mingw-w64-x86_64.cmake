@@ -23,7 +23,18 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
+# Every executable, the program and the tests alike, carries the same PE header:
+# - no link time stamp, so that two builds of one commit give the same bytes;
+# - Windows 7 (6.1) as the oldest system and subsystem it runs on: the imports
+#   (GetLocaleInfoEx, LCIDToLocaleName, GetTickCount64) need Vista's 6.0 at
+#   least, and 6.1 is the oldest the program is tested for; an older Windows
+#   refuses to start it with its own message instead of failing on an import.
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -Wl,--no-insert-timestamp \
+-Wl,--major-os-version,6 -Wl,--minor-os-version,1 \
+-Wl,--major-subsystem-version,6 -Wl,--minor-subsystem-version,1")
+# A Release build is stripped by the linker: strip run afterwards would write
+# the time of its run (or SOURCE_DATE_EPOCH's) into the header.
+set(CMAKE_EXE_LINKER_FLAGS_RELEASE_INIT "-s")
 
 find_program(INVOLUTE_WINE NAMES wine64 wine PATHS /usr/lib/wine NO_CMAKE_FIND_ROOT_PATH)
 if(INVOLUTE_WINE)

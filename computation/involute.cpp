@@ -1,15 +1,308 @@
 #include "computation/involute.h"
 
-#include <algorithm>
 #include <cmath>
-#include <iterator>
+#include <cstdint>
 #include <limits>
 
 #include "computation/involute_detail.h"
+#include "computation/involute_wide.h"
 
 namespace computation {
 
-Extended Involute(Extended x) { return tanl(x) - x; }
+namespace {
+
+using wide::Fixed;
+using wide::Float;
+using wide::Limb;
+
+// --- Involute --------------------------------------------------------------
+//
+// tan(x) - x is computed from its power series, in N-limb integer arithmetic
+// (involute_wide.h), never as a difference of two close numbers:
+//  - x < 3/4:   tan x - x = (sin x - x cos x) / cos x = x^3 A(x^2) / C(x^2),
+//               A(s) = sum (-1)^k s^k / ((2k + 3) (2k + 1)!), A(0) = 1/3,
+//               C(s) = sum (-1)^k s^k / (2k)!, the cosine;
+//  - x >= 3/4:  with d = pi/2 - x, tan x = cos d / sin d
+//               = C(d^2) / (d S(d^2)), S(s) = sum (-1)^k s^k / (2k + 1)!,
+//               and then tan x - x, which cancels at most 3 bits (at 3/4).
+// Over the series' ranges s <= 0.68 and every term is less than a tenth of
+// the one before, so each Horner step subtracts a smaller positive number
+// from a larger one and the unsigned fixed-point form suffices. The
+// complement d is exact to 2^-(64 N + 120) from a pi computed with two more
+// limbs, and no extended x lies nearer pi/2 than 2^-66, so d keeps its
+// relative precision where tan x is huge.
+//
+// The result's relative error is below 2^-(64 N - 24), a wide margin over
+// the sum of the steps' errors (about 2^-(64 N - 8)). It is rounded to the
+// extended format when that error cannot straddle a rounding boundary;
+// otherwise it is computed again with twice the limbs (Ziv's strategy). tan x
+// - x is transcendental for every non-zero extended x, so it is never a
+// boundary itself and more limbs always decide in the end: 128 bits decide
+// all but about 2^-38 of the arguments, 256 bits every argument tried.
+
+// The series' coefficients and pi/2, for N limbs.
+template <int N>
+struct Tables {
+  static constexpr int kMax = 8 * N + 8;  // more than the terms that are not 0
+  Fixed<N> a[kMax], c[kMax], s[kMax];     // the coefficients of A, C and S
+  int terms = 0;                          // the coefficients not 0, all three
+  Fixed<N + 2> half_pi;
+};
+
+// pi/2 = 8 atan(1/5) - 2 atan(1/239) (Machin), the two series summed term by
+// term, positive and negative terms apart; each term's error is below one
+// unit of the last place, so the sum's is below 2^-(64 M - 12).
+template <int M>
+constexpr Fixed<M> HalfPi() {
+  Fixed<M> atan[2];
+  const Limb base[2] = {5, 239};
+  for (int b = 0; b < 2; ++b) {
+    Fixed<M> plus, minus;
+    Fixed<M> power = wide::DivSmall(wide::FixedOne<M>(), base[b]);  // base^-(2k+1)
+    for (Limb k = 0; !wide::IsZero(power); ++k) {
+      const Fixed<M> term = wide::DivSmall(power, 2 * k + 1);
+      if (k % 2 == 0) {
+        plus = wide::Add(plus, term);
+      } else {
+        minus = wide::Add(minus, term);
+      }
+      power = wide::DivSmall(power, base[b] * base[b]);
+    }
+    atan[b] = wide::Sub(plus, minus);
+  }
+  return wide::Sub(wide::ShiftLeft(atan[0], 3), wide::ShiftLeft(atan[1], 1));
+}
+
+// The coefficients by their recurrences; each is truncated once per step, so
+// it is within two units of the last place.
+template <int N>
+constexpr Tables<N> MakeTables() {
+  Tables<N> t;
+  Fixed<N> c = wide::FixedOne<N>();  // 1 / (2k)!
+  Fixed<N> s = c;                    // 1 / (2k + 1)!
+  while (!wide::IsZero(c)) {
+    const int k = t.terms++;
+    if (t.terms > Tables<N>::kMax) throw "Tables::kMax is too small";
+    t.c[k] = c;
+    t.s[k] = s;
+    t.a[k] = wide::DivSmall(s, 2 * k + 3);
+    c = wide::DivSmall(s, 2 * k + 2);
+    s = wide::DivSmall(c, 2 * k + 3);
+  }
+  t.half_pi = HalfPi<N + 2>();
+  return t;
+}
+
+template <int N>
+inline constexpr Tables<N> kTables = MakeTables<N>();
+
+// sum (-1)^k p[k] v^k over the first n coefficients, by Horner's rule.
+template <int N>
+Fixed<N> Alternating(const Fixed<N>* p, int n, const Fixed<N>& v) {
+  Fixed<N> h = p[n - 1];
+  for (int k = n - 1; k-- > 0;) h = wide::Sub(p[k], wide::Mul(v, h));
+  return h;
+}
+
+// An approximation of |tan(x) - x|, with x = m 2^(exponent - 63), 2^63 <= m
+// < 2^64, exponent <= 0 (0 < x < 2), and whether tan(x) - x is negative
+// (only past pi/2).
+template <int N>
+struct Approximation {
+  Float<N> value;
+  bool negative = false;
+};
+
+template <int N>
+Float<N> FromSignificand(std::uint64_t m, int exponent) {
+  Float<N> r;
+  r.f.w[N - 1] = m >> 1;
+  r.f.w[N - 2] = m << 63;
+  r.e = exponent;
+  return r;
+}
+
+template <int N>
+Approximation<N> Approximate(std::uint64_t m, int exponent) {
+  const Tables<N>& t = kTables<N>;
+  const Float<N> x = FromSignificand<N>(m, exponent);
+  if (exponent < -1 || (exponent == -1 && m < 0xC000000000000000)) {  // x < 3/4
+    const Float<N> x2 = wide::Mul(x, x);
+    const Fixed<N> s = wide::ToFixed(x2);
+    const Float<N> a = wide::Normalize<N>(Alternating(t.a, t.terms, s), 0);
+    const Float<N> c = wide::Normalize<N>(Alternating(t.c, t.terms, s), 0);
+    return {wide::Div(wide::Mul(wide::Mul(x2, x), a), c)};
+  }
+  // x as a Fixed<N + 2>: its 64 bits at exponent -1 or 0.
+  Fixed<N + 2> xf;
+  const int shift = 64 * (N + 2) - 65 + exponent;  // where m's lowest bit goes
+  xf.w[shift / 64] = m << (shift % 64);
+  if (shift % 64 != 0) xf.w[shift / 64 + 1] = m >> (64 - shift % 64);
+  const bool past_pole = wide::Less(t.half_pi, xf);
+  const Float<N> d =
+      wide::Normalize<N>(past_pole ? wide::Sub(xf, t.half_pi) : wide::Sub(t.half_pi, xf), 0);
+  const Fixed<N> d2 = wide::ToFixed(wide::Mul(d, d));
+  const Float<N> c = wide::Normalize<N>(Alternating(t.c, t.terms, d2), 0);
+  const Float<N> s = wide::Normalize<N>(Alternating(t.s, t.terms, d2), 0);
+  const Float<N> cot = wide::Div(c, wide::Mul(d, s));
+  // Past pi/2, tan x = -cot |d| and tan x - x = -(cot |d| + x).
+  if (past_pole) return {wide::Add(cot, x), true};
+  return {wide::Sub(cot, x)};
+}
+
+// The extended value nearest to v, negated if negative, when v's relative
+// error 2^-(64 N - 24) cannot reach a boundary between two roundings;
+// false when it can (unless forced: then v's own rounding). Subnormal results
+// are rounded on their own grid.
+template <int N>
+bool Round(const Approximation<N>& v, bool forced, ExtendedBits* out) {
+  constexpr int kTop = 64 * N - 2;  // the position of f's integer bit
+  const Fixed<N>& f = v.value.f;
+  const int e = v.value.e;  // v = f 2^e, 1 <= f < 2
+  const std::uint16_t sign = v.negative ? 0x8000 : 0;
+  if (e > 16383) return false;  // beyond the format; no argument comes here
+  if (e < -16446) {
+    // Below half the smallest subnormal, 2^-16446, by more than the error.
+    *out = {sign, 0};
+    return true;
+  }
+  // Below the normal range the last place is 2^-16445: fewer bits are kept.
+  const int drop = kTop - 63 + (e < -16382 ? -16382 - e : 0);  // <= kTop + 1
+  Fixed<N> error;
+  error.w[0] = forced ? 0 : Limb{1} << 24;  // > f 2^(kTop - 64 N + 24), with room
+  Fixed<N> half;
+  half.w[(drop - 1) / 64] = Limb{1} << ((drop - 1) % 64);
+  // Both ends of the error's interval, rounded half up: equal when no
+  // boundary lies between them. f < 2^(kTop + 1) and half <= 2^kTop leave
+  // room in the top limb.
+  const Fixed<N> low = wide::ShiftRight(wide::Add(wide::Sub(f, error), half), drop);
+  const Fixed<N> high = wide::ShiftRight(wide::Add(wide::Add(f, error), half), drop);
+  for (int i = 0; i < N; ++i)
+    if (low.w[i] != high.w[i]) return false;
+  // The kept bits: at most 2^64 (a carry into the next binade).
+  std::uint64_t significand = high.w[0];
+  int biased = e + 16383;
+  if (N > 1 && high.w[1] != 0) {
+    significand = std::uint64_t{1} << 63;
+    ++biased;
+  }
+  if (e < -16382) {
+    // Subnormal, or rounded up to the smallest normal.
+    biased = significand >> 63 ? 1 : 0;
+  }
+  *out = {static_cast<std::uint16_t>(sign | biased), significand};
+  return true;
+}
+
+template <int N>
+bool InvoluteWith(std::uint64_t m, int exponent, bool negate, bool forced, ExtendedBits* out) {
+  Approximation<N> v = Approximate<N>(m, exponent);
+  v.negative = v.negative != negate;
+  return Round(v, forced, out);
+}
+
+// Below this exponent (x < 2^-97) tan x - x = x^3 / 3 (1 + t) with
+// 0 < t < x^2 < 2^-194, too little to move the exact x^3 / 3 across anything
+// but the boundary it may lie on.
+constexpr int kCubeExponent = -97;
+
+// tan(x) - x for x = m 2^(exponent - 63) < 2^-97, negated if negate, exactly
+// rounded: x^3 / 3 = (q + rest / 3) 2^(3 exponent - 189), q = m^3 div 3, is
+// rounded on the part kept from q, upwards when the dropped part of q is at
+// least half a unit: the remainder and t only ever add to it, and together
+// they add less than one unit of q.
+ExtendedBits Cube(std::uint64_t m, int exponent, bool negate) {
+  const std::uint16_t sign = negate ? 0x8000 : 0;
+  Fixed<3> cube;  // m^3, an integer (the fixed-point scale does not matter)
+  const wide::U128 square = wide::U128{m} * m;
+  const wide::U128 low = wide::U128{static_cast<Limb>(square)} * m;
+  const wide::U128 high = wide::U128{static_cast<Limb>(square >> 64)} * m + (low >> 64);
+  cube.w[0] = static_cast<Limb>(low);
+  cube.w[1] = static_cast<Limb>(high);
+  cube.w[2] = static_cast<Limb>(high >> 64);
+  const Fixed<3> q = wide::DivSmall(cube, 3);
+  const int top = 191 - wide::LeadingZeros(q);  // 2^top <= q < 2^(top + 1)
+  const int e = top + 3 * exponent - 189;       // 2^e <= x^3 / 3 < 2^(e + 1)
+  const int drop = top - 63 + (e < -16382 ? -16382 - e : 0);
+  if (drop > top + 1) return {sign, 0};  // below half the smallest subnormal
+  Fixed<3> half;
+  half.w[(drop - 1) / 64] = Limb{1} << ((drop - 1) % 64);
+  const Fixed<3> kept = wide::ShiftRight(wide::Add(q, half), drop);
+  std::uint64_t significand = kept.w[0];
+  int biased = e + 16383;
+  if (kept.w[1] != 0) {  // rounded up into the next binade
+    significand = std::uint64_t{1} << 63;
+    ++biased;
+  }
+  if (e < -16382) biased = significand >> 63 ? 1 : 0;
+  return {static_cast<std::uint16_t>(sign | biased), significand};
+}
+
+constexpr ExtendedBits kQuietNaN = {0x7FFF, 0xC000000000000000};
+
+}  // namespace
+
+namespace detail {
+
+bool InvoluteWithLimbs(Extended x, int limbs, Extended* result) {
+  const ExtendedBits bits = ToBits(x);
+  const bool negative = bits.signExponent >> 15;
+  const int biased = bits.signExponent & 0x7FFF;
+  std::uint64_t m = bits.significand;
+  if (m == 0 && biased == 0) {  // +0 and -0
+    *result = FromBits({0, 0});
+    return true;
+  }
+  int exponent = biased - 16383;
+  if (biased == 0) {  // subnormal: normalise
+    const int lz = __builtin_clzll(m);
+    m <<= lz;
+    exponent = -16382 - lz;
+  }
+  // Infinities, NaN, the patterns the x87 unit rejects (integer bit clear)
+  // and |x| >= 2, outside the angles the program converts.
+  if (biased == 0x7FFF || !(m >> 63) || exponent > 0) {
+    *result = FromBits(kQuietNaN);
+    return true;
+  }
+  if (exponent < kCubeExponent) {
+    *result = FromBits(Cube(m, exponent, negative));
+    return true;
+  }
+  ExtendedBits out{};
+  bool decided = false;
+  const bool forced = limbs == -kMostInvoluteLimbs;
+  switch (limbs < 0 ? -limbs : limbs) {
+    case 2:
+      decided = InvoluteWith<2>(m, exponent, negative, forced, &out);
+      break;
+    case 4:
+      decided = InvoluteWith<4>(m, exponent, negative, forced, &out);
+      break;
+    case 8:
+      decided = InvoluteWith<8>(m, exponent, negative, forced, &out);
+      break;
+    case 16:
+      decided = InvoluteWith<16>(m, exponent, negative, forced, &out);
+      break;
+    default:
+      return false;
+  }
+  if (decided) *result = FromBits(out);
+  return decided;
+}
+
+}  // namespace detail
+
+Extended Involute(Extended x) {
+  Extended r{};
+  for (int limbs = 2; limbs <= detail::kMostInvoluteLimbs; limbs *= 2)
+    if (detail::InvoluteWithLimbs(x, limbs, &r)) return r;
+  // Not reached as far as anyone knows: 1024 bits would have to leave
+  // tan(x) - x within 2^-1000 of a boundary.
+  detail::InvoluteWithLimbs(x, -detail::kMostInvoluteLimbs, &r);
+  return r;
+}
 
 namespace {
 
@@ -22,7 +315,7 @@ namespace {
 // that the start value keeps its relative accuracy down to the subnormals;
 // above as a polynomial in y minus the centre of the piece.
 
-constexpr double kPieceWidthInverse = 1 / 0.6;
+constexpr double kPieceWidth = 0.6;
 
 // a / y as a polynomial in y^2, 0 <= y <= 0.6.
 constexpr double kNearZero[] = {
@@ -47,65 +340,36 @@ constexpr Piece kPieces[] = {
       -0.007556729748361394, -0.002796617275685998, 0.0023232852933612533, -0.0006099665300389432}},
 };
 
+// The polynomial with coefficients c at t, in extended arithmetic: no
+// compiler fuses its steps into multiply-adds, so the value is the same bits
+// everywhere.
 template <std::size_t N>
-constexpr double Horner(const double (&c)[N], double t) {
-  double s = c[N - 1];
-  for (std::size_t i = N - 1; i-- > 0;) s = s * t + c[i];
+Extended Horner(const double (&c)[N], Extended t) {
+  Extended s = static_cast<Extended>(c[N - 1]);
+  for (std::size_t i = N - 1; i-- > 0;) s = s * t + static_cast<Extended>(c[i]);
   return s;
 }
 
-// --- Residual --------------------------------------------------------------
-
-// Below this angle tan(d) - d is summed from its series: tanl(d) - d would
-// cancel about log2(3 / d^2) of its 64 bits (8 bits at 0.1, all of them near
-// 1e-10). Above it the cancellation leaves at least 56 bits.
-constexpr Extended kSeriesLimit = 0.1L;
-
-// tan(d) - d = d^3 * sum c[k] d^(2k), the Taylor coefficients of the tangent
-// from x^3 to x^19; the first term left out, about 9.7e-5 x^21, is below
-// 3e-22 of the sum for d < 0.1.
-constexpr Extended kTanSeries[] = {
-    1.0L / 3,
-    2.0L / 15,
-    17.0L / 315,
-    62.0L / 2835,
-    1382.0L / 155925,
-    21844.0L / 6081075,
-    929569.0L / 638512875,
-    6404582.0L / 10854718875,
-    443861162.0L / 1856156927625,
-};
-
-// pi/2 as the sum of the extended nearest to it and the extended nearest to
-// the rest.
-constexpr Extended kHalfPiHigh = 0xc.90fdaa22168c235p-3L;
-constexpr Extended kHalfPiLow = -0xe.ce675d1fc8f8cbbp-69L;
-
-struct Tangent {
-  Extended tan;     // tan(d)
-  Extended excess;  // tan(d) - d, without cancellation
-};
-
-Tangent TangentOf(Extended d) {
-  if (d < kSeriesLimit) {
-    const Extended z = d * d;
-    Extended s = kTanSeries[std::size(kTanSeries) - 1];
-    for (std::size_t i = std::size(kTanSeries) - 1; i-- > 0;) s = s * z + kTanSeries[i];
-    const Extended excess = d * z * s;
-    return {d + excess, excess};
-  }
-  if (d > kHalfPiHigh / 2) {
-    // tan(d) = 1 / tan(pi/2 - d). glibc's tanl sends arguments above pi/4
-    // through its general argument reduction, three times slower than the
-    // tangent itself; the complement is as good: kHalfPiHigh - d is exact
-    // (the two are within a factor of two), and adding kHalfPiLow leaves
-    // one rounding, so tan(d) keeps an error of about two units in the last
-    // place.
-    const Extended t = 1 / tanl((kHalfPiHigh - d) + kHalfPiLow);
-    return {t, t - d};
-  }
-  const Extended t = tanl(d);
-  return {t, t - d};
+// The cube root of v, 0 < v < 2^16384, to about one unit in the last place,
+// by the project's own arithmetic (the C libraries' cbrt differ in their
+// last bits): v = u 2^(3 q) with 1 <= u < 8, a quadratic start for the root
+// of u good to 2e-3, and three of Newton's steps, each squaring the
+// relative error.
+Extended CubeRoot(Extended v) {
+  const ExtendedBits bits = ToBits(v);
+  const int exponent = (bits.signExponent & 0x7FFF) - 16383;
+  const int q = exponent >= 0 ? exponent / 3 : -((2 - exponent) / 3);
+  const int r = exponent - 3 * q;  // 0, 1 or 2
+  const Extended m = FromBits({static_cast<std::uint16_t>(16383), bits.significand});
+  const Extended u = FromBits({static_cast<std::uint16_t>(16383 + r), bits.significand});
+  // cbrt(m) on [1, 2] through its values at 1, 1.5 and 2, times cbrt(2^r).
+  constexpr double kRootOfPowerOfTwo[] = {1.0, 1.2599210498948732, 1.5874010519681994};
+  Extended y = static_cast<Extended>(kRootOfPowerOfTwo[r]) *
+               (static_cast<Extended>(0.6220492092579646) +
+                m * (static_cast<Extended>(0.4369656611656165) +
+                     m * static_cast<Extended>(-0.05901487042358111)));
+  for (int i = 0; i < 3; ++i) y = (y + y + u / (y * y)) / static_cast<Extended>(3);
+  return y * FromBits({static_cast<std::uint16_t>(16383 + q), std::uint64_t{1} << 63});
 }
 
 // --- Solver ----------------------------------------------------------------
@@ -118,8 +382,14 @@ double Solve(double X, double Eps, int* passes) {
     return std::numeric_limits<double>::quiet_NaN();
   if (X == 0) return 0.0;
 
-  const Extended x = X;
-  Extended d = detail::StartAngle(X);
+  // Extended arithmetic only from here on, and Involute: the same bits on
+  // every platform. A NaN or negative Eps never ends the passes early; it is
+  // not compared in extended, which would raise the invalid-operation flag.
+  const bool eps_bounds = std::isgreaterequal(Eps, 0.0);
+  const Extended eps = static_cast<Extended>(eps_bounds ? Eps : 0.0);
+  const Extended zero = static_cast<Extended>(0.0), one = static_cast<Extended>(1.0);
+  const Extended x = static_cast<Extended>(X);
+  Extended d = static_cast<Extended>(detail::StartAngle(X));
   for (int pass = 1; pass <= detail::kMaxPasses; ++pass) {
     if (kCount) *passes = pass;
     // Halley's step for f(d) = tan(d) - d - X, with f' = T^2 and
@@ -128,12 +398,14 @@ double Solve(double X, double Eps, int* passes) {
     // From the start value f is tiny against T^3, so the denominator stays
     // positive. f = excess - X cancels only as much as d is close to the
     // root, which is what a residual has to say.
-    const Tangent t = TangentOf(d);
-    const Extended f = t.excess - x;
-    const Extended t2 = t.tan * t.tan;
-    const Extended correction = f * t.tan / (t2 * t.tan - f * (1 + t2));
-    d -= correction;
-    if (std::islessequal(std::fabs(correction), Eps * d)) break;
+    const Extended excess = Involute(d);
+    const Extended tan = excess + d;
+    const Extended f = excess - x;
+    const Extended t2 = tan * tan;
+    const Extended correction = f * tan / (t2 * tan - f * (one + t2));
+    d = d - correction;
+    const Extended size = correction < zero ? zero - correction : correction;
+    if (eps_bounds && size <= eps * d) break;
   }
   return static_cast<double>(d / kRadiansPerDegree);
 }
@@ -143,11 +415,13 @@ double Solve(double X, double Eps, int* passes) {
 namespace detail {
 
 double StartAngle(double X) {
-  const double y = std::cbrt(3 * X);
-  const int k = static_cast<int>(y * kPieceWidthInverse);
-  if (k == 0) return y * Horner(kNearZero, y * y);
-  const Piece& p = kPieces[std::min<std::size_t>(k, std::size(kPieces)) - 1];
-  return Horner(p.coefficient, y - p.centre);
+  const Extended y = CubeRoot(static_cast<Extended>(3 * X));
+  if (y < static_cast<Extended>(kPieceWidth))
+    return static_cast<double>(y * Horner(kNearZero, y * y));
+  const Piece& p = y < static_cast<Extended>(2 * kPieceWidth)   ? kPieces[0]
+                   : y < static_cast<Extended>(3 * kPieceWidth) ? kPieces[1]
+                                                                : kPieces[2];
+  return static_cast<double>(Horner(p.coefficient, y - static_cast<Extended>(p.centre)));
 }
 
 double FindAlfaCounted(double X, double Eps, int* passes) {

@@ -10,20 +10,19 @@ namespace computation {
 // turned into radians by multiplying with it and back by dividing by it.
 inline constexpr Extended kRadiansPerDegree = 0.017453292519943295769236907684886127L;
 
-// Involute(x) returns tan(x) - x for an angle x in radians: the C library's
-// extended tangent (tanl) of x, minus x, rounded once to extended.
+// Involute(x) returns tan(x) - x for an angle x in radians: the extended
+// value nearest to the exact tan(x) - x (ties to even, though no argument
+// other than 0 meets one), computed by the program's own integer arithmetic,
+// so the same bits on every platform. Small angles keep their full
+// precision: Involute(1e-10) is 3.33e-31 to all 64 bits.
 //
-// Meant for 0 <= x <= 90 * kRadiansPerDegree. Involute(0) and Involute(-0)
-// are +0. The result is the plain difference, so for small x it carries the
-// absolute error of tanl (about one unit in the last place of tan(x)), not a
-// relative one: Involute(1 degree) is right to about 15 digits.
-//
-// At exactly 90 * kRadiansPerDegree, which lies 2.5e-20 above pi/2, the
-// result is whatever tanl gives there, a large negative number: with glibc,
-// whose tangent reduces by an exact pi, -3.98679762981e19; with the x87 FPTAN
-// instruction, -2^65. Callers that accept 90 degrees must treat that value
-// themselves. No floating-point exception other than inexact is raised for
-// 0 <= x <= 90 * kRadiansPerDegree.
+// Meant for 0 <= x <= 90 * kRadiansPerDegree; correctly rounded for every
+// |x| < 2, odd in x, with Involute(0) and Involute(-0) both +0. At exactly
+// 90 * kRadiansPerDegree, which lies 2.5e-20 above pi/2, the exact tangent is
+// a large negative number, and so is the result: -3.98679762981e19. Callers
+// that accept 90 degrees must treat that value themselves. |x| >= 2,
+// infinities and NaN give a quiet NaN. No floating-point exception is raised
+// for any x.
 Extended Involute(Extended x);
 
 // The fields' ranges, in degrees and in involute values, and the tolerance
@@ -58,6 +57,8 @@ inline constexpr double kSolverTolerance = 1e-6;  // FindAlfa's Eps
 // exactly zero, a negative or NaN Eps never. The result is the same to within
 // one unit in the last place for every Eps.
 //
+// It computes in extended arithmetic and through Involute only, no C library
+// function deciding any bit, so the result is the same on every platform.
 // Raises no invalid-operation, division-by-zero or overflow flag for any X
 // (NaN included) and any Eps >= 0; it keeps no state and is thread-safe.
 double FindAlfa(double X, double Eps);

@@ -51,11 +51,12 @@ enum class Charset : std::uint8_t { Default = 1, Cyrillic = 204, Arabic = 178 };
 
 // A font of the design: `height` is the character height in pixels at the
 // form's design resolution (the cell height less the internal leading).
+// A Control's font left empty (no face) is its form's default font.
 struct Font {
   std::string_view face;
-  int height;
-  bool bold;
-  Charset charset;
+  int height = 0;
+  bool bold = false;
+  Charset charset = Charset::Default;
 };
 
 // A colour the design names: fixed ones by value, the rest by the system's
@@ -82,28 +83,30 @@ enum class Kind : std::uint8_t {
   Memo,       // multi-line, read-only, wrapped at its width, no scroll bars
 };
 
+// One control of a form, written with designated initializers; a member
+// left out takes the default below, what most controls share.
 struct Control {
   std::string_view name;     // the design's name, also the object's name
   std::string_view purpose;  // what it is for, in a few words (debuggers, tests)
   Kind kind;
-  std::string_view parent;  // the parent control's name; empty: the form
-  Rect rect;                // for a Label the place only counts: it sizes itself
-  std::string_view text;    // caption or initial text; a Memo's text is kAboutLines
-  Font font;
-  SystemColor background;
+  std::string_view parent = {};  // the parent control's name; empty: the form
+  Rect rect;                     // for a Label the place only counts: it sizes itself
+  std::string_view text = {};    // caption or initial text; a Memo's text is kAboutLines
+  Font font = {};                // empty: the form's default font (Form::font)
+  SystemColor background = SystemColor::ButtonFace;
   // Its place in the Tab order among the focusable controls, from 1; 0: it
   // never takes the focus.
-  int tabOrder;
+  int tabOrder = 0;
   // Exists, enabled, but never seen: covered by a later sibling, never
   // focused, and not announced to a screen reader.
-  bool covered;
+  bool covered = false;
 };
 
 struct MenuItem {
   std::string_view name;
   std::string_view purpose;
-  std::string_view caption;  // no accelerator key
-  std::string_view parent;   // the submenu's name; empty: the menu bar
+  std::string_view caption;      // no accelerator key
+  std::string_view parent = {};  // the submenu's name; empty: the menu bar
 };
 
 struct ToolTip {
@@ -125,254 +128,211 @@ struct Form {
   bool minimizeBox;  // both windows: system menu and close button, no maximise box
   Font font;         // the default font of the form and its buttons and fields
   SystemColor color;
-  std::span<const Control> controls;  // in creation order; a later sibling lies above
-  std::span<const MenuItem> menu;     // in order, each submenu before its items
+  std::span<const Control> controls;   // in creation order; a later sibling lies above
+  std::span<const MenuItem> menu = {};  // in order, each submenu before its items
 };
 
 namespace detail {
 
-inline constexpr Font kForm1Font{"MS Sans Serif", 14, false, Charset::Default};
-inline constexpr Font kLabelFont{"Arial", 17, false, Charset::Cyrillic};
-inline constexpr Font kBoldLabelFont{"Arial", 17, true, Charset::Cyrillic};
-inline constexpr Font kForm2Font{"MS Sans Serif", 11, false, Charset::Default};
+inline constexpr Font kForm1Font{.face = "MS Sans Serif", .height = 14};
+inline constexpr Font kLabelFont{.face = "Arial", .height = 17, .charset = Charset::Cyrillic};
+inline constexpr Font kBoldLabelFont{
+    .face = "Arial", .height = 17, .bold = true, .charset = Charset::Cyrillic};
+inline constexpr Font kForm2Font{.face = "MS Sans Serif", .height = 11};
 
+// The caption of the involute field, shared on purpose by Label4, which the
+// user sees beside inv, and by the covered Label1 of Panel1, the design's
+// earlier copy of the same row: a new caption for inv changes both, and
+// Label1 is never seen. Give Label1 a text of its own only to tell them
+// apart.
 inline constexpr std::string_view kInvCaption = "Значение инволюты X=";
 inline constexpr std::string_view kHeadline = "Программа вычисляет угол в уравнении типа";
+
+// `controls` with every font left empty set to the form's default font, so
+// that the front ends read each control's font from the control alone.
+template <std::size_t N>
+constexpr std::array<Control, N> InFormFont(const Font& formFont, std::array<Control, N> controls) {
+  for (Control& control : controls)
+    if (control.font.face.empty()) control.font = formFont;
+  return controls;
+}
 
 using enum Kind;
 using enum SystemColor;
 
-inline constexpr std::array kForm1Controls{
-    Control{"StatusBar1",
-            "status bar, never shows a text",
-            StatusBar,
-            "",
-            {0, 185, 455, 19},
-            "",
-            kForm1Font,
-            ButtonFace,
-            0,
-            false},
-    Control{"Panel1",
-            "first panel, covered by Panel2",
-            Panel,
-            "",
-            {0, 0, 454, 178},
-            "",
-            kForm1Font,
-            ButtonFace,
-            0,
-            false},
-    Control{"Label1",
-            "caption of Edit1",
-            Label,
-            "Panel1",
-            {20, 79, 183, 19},
-            kInvCaption,
-            kLabelFont,
-            ButtonFace,
-            0,
-            true},
-    Control{"Edit1",
-            "covered field",
-            Edit,
-            "Panel1",
-            {197, 79, 149, 24},
-            "Edit1",
-            kForm1Font,
-            Window,
-            0,
-            true},
-    Control{"Label2",
-            "headline",
-            Label,
-            "Panel1",
-            {49, 10, 352, 19},
-            kHeadline,
-            kLabelFont,
-            ButtonFace,
-            0,
-            true},
-    Control{"Label3",
-            "formula",
-            Label,
-            "Panel1",
-            {148, 39, 112, 19},
-            "INV(X)=tg(a)-a",
-            kBoldLabelFont,
-            ButtonFace,
-            0,
-            true},
-    Control{"Button1",
-            "covered button",
-            Button,
-            "Panel1",
-            {315, 37, 119, 31},
-            "Вычислить >>>",
-            kForm1Font,
-            ButtonFace,
-            0,
-            true},
-    Control{"Panel2",
-            "the panel shown",
-            Panel,
-            "Panel1",
-            {0, 0, 454, 178},
-            "",
-            kForm1Font,
-            ButtonFace,
-            0,
-            false},
-    Control{"Label4",
-            "caption of inv",
-            Label,
-            "Panel2",
-            {49, 79, 183, 19},
-            kInvCaption,
-            kLabelFont,
-            ButtonFace,
-            0,
-            false},
-    Control{"Label5",
-            "headline",
-            Label,
-            "Panel2",
-            {49, 10, 352, 19},
-            kHeadline,
-            kLabelFont,
-            ButtonFace,
-            0,
-            false},
-    Control{"Label6",
-            "formula",
-            Label,
-            "Panel2",
-            {148, 39, 131, 19},
-            "X=INV(a)=tg(a)-a",
-            kBoldLabelFont,
-            ButtonFace,
-            0,
-            false},
-    Control{"Label7",
-            "caption of Alfa",
-            Label,
-            "Panel2",
-            {158, 118, 70, 19},
-            "Угол  а =",
-            kLabelFont,
-            ButtonFace,
-            0,
-            false},
-    Control{"Label8",
-            "unit of Alfa",
-            Label,
-            "Panel2",
-            {394, 118, 46, 19},
-            "(град)",
-            kLabelFont,
-            ButtonFace,
-            0,
-            false},
-    Control{"inv",
-            "involute field X",
-            Edit,
-            "Panel2",
-            {236, 79, 149, 24},
-            "1.00",
-            kForm1Font,
-            Window,
-            1,
-            false},
-    Control{"Alfa",
-            "angle field a, degrees",
-            Edit,
-            "Panel2",
-            {236, 118, 149, 24},
-            "",
-            kForm1Font,
-            Window,
-            2,
-            false},
-};
+inline constexpr std::array kForm1Controls = InFormFont(kForm1Font, std::array{
+    Control{.name = "StatusBar1",
+            .purpose = "status bar, never shows a text",
+            .kind = StatusBar,
+            .rect = {0, 185, 455, 19}},
+    Control{.name = "Panel1",
+            .purpose = "first panel, covered by Panel2",
+            .kind = Panel,
+            .rect = {0, 0, 454, 178}},
+    Control{.name = "Label1",
+            .purpose = "caption of Edit1",
+            .kind = Label,
+            .parent = "Panel1",
+            .rect = {20, 79, 183, 19},
+            .text = kInvCaption,  // on purpose: see kInvCaption
+            .font = kLabelFont,
+            .covered = true},
+    Control{.name = "Edit1",
+            .purpose = "covered field",
+            .kind = Edit,
+            .parent = "Panel1",
+            .rect = {197, 79, 149, 24},
+            .text = "Edit1",
+            .background = Window,
+            .covered = true},
+    Control{.name = "Label2",
+            .purpose = "headline",
+            .kind = Label,
+            .parent = "Panel1",
+            .rect = {49, 10, 352, 19},
+            .text = kHeadline,
+            .font = kLabelFont,
+            .covered = true},
+    Control{.name = "Label3",
+            .purpose = "formula",
+            .kind = Label,
+            .parent = "Panel1",
+            .rect = {148, 39, 112, 19},
+            .text = "INV(X)=tg(a)-a",
+            .font = kBoldLabelFont,
+            .covered = true},
+    Control{.name = "Button1",
+            .purpose = "covered button",
+            .kind = Button,
+            .parent = "Panel1",
+            .rect = {315, 37, 119, 31},
+            .text = "Вычислить >>>",
+            .covered = true},
+    Control{.name = "Panel2",
+            .purpose = "the panel shown",
+            .kind = Panel,
+            .parent = "Panel1",
+            .rect = {0, 0, 454, 178}},
+    Control{.name = "Label4",
+            .purpose = "caption of inv",
+            .kind = Label,
+            .parent = "Panel2",
+            .rect = {49, 79, 183, 19},
+            .text = kInvCaption,
+            .font = kLabelFont},
+    Control{.name = "Label5",
+            .purpose = "headline",
+            .kind = Label,
+            .parent = "Panel2",
+            .rect = {49, 10, 352, 19},
+            .text = kHeadline,
+            .font = kLabelFont},
+    Control{.name = "Label6",
+            .purpose = "formula",
+            .kind = Label,
+            .parent = "Panel2",
+            .rect = {148, 39, 131, 19},
+            .text = "X=INV(a)=tg(a)-a",
+            .font = kBoldLabelFont},
+    Control{.name = "Label7",
+            .purpose = "caption of Alfa",
+            .kind = Label,
+            .parent = "Panel2",
+            .rect = {158, 118, 70, 19},
+            .text = "Угол  а =",
+            .font = kLabelFont},
+    Control{.name = "Label8",
+            .purpose = "unit of Alfa",
+            .kind = Label,
+            .parent = "Panel2",
+            .rect = {394, 118, 46, 19},
+            .text = "(град)",
+            .font = kLabelFont},
+    Control{.name = "inv",
+            .purpose = "involute field X",
+            .kind = Edit,
+            .parent = "Panel2",
+            .rect = {236, 79, 149, 24},
+            .text = "1.00",
+            .background = Window,
+            .tabOrder = 1},
+    Control{.name = "Alfa",
+            .purpose = "angle field a, degrees",
+            .kind = Edit,
+            .parent = "Panel2",
+            .rect = {236, 118, 149, 24},
+            .background = Window,
+            .tabOrder = 2},
+});
 
 inline constexpr std::array kForm1Menu{
-    MenuItem{"N1", "File menu", "Файл", ""},
-    MenuItem{"N2", "File > Exit", "Выход", "N1"},
-    MenuItem{"N3", "Help menu", "Справка", ""},
-    MenuItem{"N4", "Help > About", "О программе", "N3"},
+    MenuItem{.name = "N1", .purpose = "File menu", .caption = "Файл"},
+    MenuItem{.name = "N2", .purpose = "File > Exit", .caption = "Выход", .parent = "N1"},
+    MenuItem{.name = "N3", .purpose = "Help menu", .caption = "Справка"},
+    MenuItem{.name = "N4", .purpose = "Help > About", .caption = "О программе", .parent = "N3"},
 };
 
-inline constexpr std::array kForm2Controls{
-    Control{"Panel1",
-            "panel filling the window",
-            Panel,
-            "",
-            {0, 0, 218, 263},
-            "",
-            kForm2Font,
-            ButtonFace,
-            0,
-            false},
-    Control{"Memo1",
-            "About text",
-            Memo,
-            "Panel1",
-            {1, 1, 217, 216},
-            "",
-            Font{"Arial", 13, false, Charset::Cyrillic},
-            ActiveBorder,
-            1,
-            false},
-    Control{"BitBtn1",
-            "OK button",
-            OkButton,
-            "Panel1",
-            {72, 232, 75, 25},
-            "OK",
-            Font{"MS Sans Serif", 11, false, Charset::Arabic},
-            ButtonFace,
-            2,
-            false},
-};
+inline constexpr std::array kForm2Controls = InFormFont(kForm2Font, std::array{
+    Control{.name = "Panel1",
+            .purpose = "panel filling the window",
+            .kind = Panel,
+            .rect = {0, 0, 218, 263}},
+    Control{.name = "Memo1",
+            .purpose = "About text",
+            .kind = Memo,
+            .parent = "Panel1",
+            .rect = {1, 1, 217, 216},
+            .font = {.face = "Arial", .height = 13, .charset = Charset::Cyrillic},
+            .background = ActiveBorder,
+            .tabOrder = 1},
+    Control{.name = "BitBtn1",
+            .purpose = "OK button",
+            .kind = OkButton,
+            .parent = "Panel1",
+            .rect = {72, 232, 75, 25},
+            .text = "OK",
+            .font = {.face = "MS Sans Serif", .height = 11, .charset = Charset::Arabic},
+            .tabOrder = 2},
+});
 
 }  // namespace detail
 
 inline constexpr Form kForm1{
-    "TForm1",
-    "Form1",
-    "Инволюта",
-    120,
-    16,
-    455,
-    204,
-    274,
-    144,
-    true,
-    detail::kForm1Font,
-    SystemColor::ButtonFace,
-    detail::kForm1Controls,
-    detail::kForm1Menu,
+    .name = "TForm1",
+    .instance = "Form1",
+    .caption = "Инволюта",
+    .designDpi = 120,
+    .designTextHeight = 16,
+    .clientWidth = 455,
+    .clientHeight = 204,
+    .left = 274,
+    .top = 144,
+    .minimizeBox = true,
+    .font = detail::kForm1Font,
+    .color = SystemColor::ButtonFace,
+    .controls = detail::kForm1Controls,
+    .menu = detail::kForm1Menu,
 };
 
 inline constexpr Form kForm2{
-    "TForm2",
-    "Form2",
-    "О программе",
-    96,
-    13,
-    218,
-    263,
-    338,
-    291,
-    false,
-    detail::kForm2Font,
-    SystemColor::ButtonFace,
-    detail::kForm2Controls,
-    {},
+    .name = "TForm2",
+    .instance = "Form2",
+    .caption = "О программе",
+    .designDpi = 96,
+    .designTextHeight = 13,
+    .clientWidth = 218,
+    .clientHeight = 263,
+    .left = 338,
+    .top = 291,
+    .minimizeBox = false,
+    .font = detail::kForm2Font,
+    .color = SystemColor::ButtonFace,
+    .controls = detail::kForm2Controls,
 };
 
 // The one tool-tip of the program, on inv.
-inline constexpr ToolTip kInvToolTip{"inv", "Введите значение инвалюты [0;4]", 500, 2500};
+inline constexpr ToolTip kInvToolTip{
+    .control = "inv", .text = "Введите значение инвалюты [0;4]", .showDelayMs = 500, .visibleMs = 2500};
 
 // The lines of the About memo, in order; blanks at either end belong to the
 // lines.

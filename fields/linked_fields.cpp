@@ -33,10 +33,7 @@ class FlagScope {
 }  // namespace
 
 LinkedFields::LinkedFields(Field& Alfa, Field& inv, computation::Separators separators)
-    : Alfa_(Alfa), inv_(inv), separators_(separators) {
-  Alfa_.onTextChanged([this] { AlfaChange(); });
-  inv_.onTextChanged([this] { invChange(); });
-}
+    : Alfa_(Alfa), inv_(inv), separators_(separators) {}
 
 void LinkedFields::setSeparators(computation::Separators separators) { separators_ = separators; }
 

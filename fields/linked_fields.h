@@ -13,13 +13,14 @@ namespace fields {
 // with; no other state. Every call runs on the thread that owns the fields.
 class LinkedFields {
  public:
-  // Registers AlfaChange() with Alfa.onTextChanged and invChange() with
-  // inv.onTextChanged, replacing any handler registered before. Reads and
-  // writes nothing, so the fields' initial texts compute nothing. Results
-  // are formatted with `separators` until setSeparators() says otherwise.
+  // Reads and writes nothing, so the fields' initial texts compute nothing,
+  // and registers no handler: the window that owns the fields routes each
+  // field's change notification to AlfaChange() or invChange() through its
+  // own event methods of those names. Results are formatted with
+  // `separators` until setSeparators() says otherwise.
   LinkedFields(Field& Alfa, Field& inv, computation::Separators separators);
 
-  // Registered with the fields by address: neither copied nor moved.
+  // Called by the fields' handlers by address: neither copied nor moved.
   LinkedFields(const LinkedFields&) = delete;
   LinkedFields& operator=(const LinkedFields&) = delete;
 

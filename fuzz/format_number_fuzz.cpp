@@ -8,12 +8,14 @@
 // the text is valid UTF-8 and equals the text written with "." and ",", those
 // two replaced by D and T (left out for 0, U+FFFD for a separator that is no
 // Unicode scalar value): the separators stand exactly where the rule puts
-// "." and ",". For finite values that "." / "," text obeys the display rule:
-// its shape (fixed form with exactly two decimals and groups of three, or
-// exponent form with at least two exponent digits and no "+"), at most six
-// significant digits, the exponent form exactly from 1E06 up, no sign on a
-// zero text, and a value within half a unit of the last kept digit of v
-// (plus the slack of the first rounding to 18 digits), checked in MPFR.
+// "." and ",". For finite values that "." / "," text obeys the display rule,
+// with the parameters of kDisplayRule (R): its shape (fixed form with exactly
+// R.decimals decimals and groups of three, or exponent form with at least
+// two exponent digits and no "+"), at most R.significant_digits significant
+// digits, the exponent form exactly from 10^R.exponent_form_from up, no sign
+// on a zero text, and a value within half a unit of the last kept digit of v
+// (plus the slack of the first rounding to R.first_rounding_digits digits),
+// checked in MPFR.
 // Not finite: "INF", "-INF", "NAN".
 #include <mpfr.h>
 
@@ -31,6 +33,7 @@ namespace {
 
 using computation::Extended;
 using computation::FormatNumber;
+using computation::kDisplayRule;
 using computation::Separators;
 
 bool Valid(char32_t c) { return c <= 0x10FFFF && !(c >= 0xD800 && c <= 0xDFFF); }
@@ -118,12 +121,13 @@ Shape Parse(const std::string& t) {
     for (char c : x)
       if (!Digit(c)) return s.why = "exponent digit", s;
     if (x.size() > 2 && x[0] == '0') return s.why = "exponent padded beyond two digits", s;
-    if (std::stol(x) < 6) return s.why = "exponent form below 1E06", s;
+    if (std::stol(x) < kDisplayRule.exponent_form_from) return s.why = "exponent form too low", s;
     s.plain += "e" + x;
   } else {
     // integer part: "0", or 1-3 digits (not starting with 0), then ",ddd"...
     const std::size_t point = t.find('.');
-    if (point == std::string::npos || point + 3 != t.size()) return s.why = "two decimals", s;
+    if (point == std::string::npos || point + 1 + static_cast<std::size_t>(kDisplayRule.decimals) != t.size())
+      return s.why = "the number of decimals", s;
     const std::string whole = t.substr(i, point - i);
     if (whole.empty()) return s.why = "integer part", s;
     if (whole != "0") {
@@ -139,7 +143,8 @@ Shape Parse(const std::string& t) {
     }
     for (char c : whole)
       if (c != ',') digits += c;
-    if (!Digit(t[point + 1]) || !Digit(t[point + 2])) return s.why = "decimals", s;
+    for (std::size_t k = point + 1; k < t.size(); ++k)
+      if (!Digit(t[k])) return s.why = "decimals", s;
     s.plain += digits + t.substr(point);
     digits += t.substr(point + 1);
   }
@@ -159,21 +164,27 @@ struct Mp {
 void CheckFinite(Extended v, const std::string& text, const std::string& where) {
   const Shape s = Parse(text);
   FUZZ_CHECK(s.ok, "shape (" + s.why + "): " + where);
-  FUZZ_CHECK(s.significant <= 6, "at most six significant digits: " + where);
+  FUZZ_CHECK(s.significant <= kDisplayRule.significant_digits,
+             "at most R.significant_digits significant digits: " + where);
 
   Mp back, value, diff, unit, bound;
   FUZZ_CHECK(mpfr_set_str(back.v, s.plain.c_str(), 10, MPFR_RNDN) == 0,
              "read back " + s.plain + ": " + where);
   mpfr_abs(back.v, back.v, MPFR_RNDN);
   if (mpfr_zero_p(back.v))
-    FUZZ_CHECK(text == "0.00", "zero is written without a sign: " + where);
+    FUZZ_CHECK(text == "0." + std::string(static_cast<std::size_t>(kDisplayRule.decimals), '0'),
+               "zero is written without a sign: " + where);
   else
     FUZZ_CHECK(s.negative == std::signbit(v), "sign: " + where);
-  FUZZ_CHECK(s.exponent_form == (mpfr_cmp_ui(back.v, 1000000) >= 0),
-             "exponent form exactly from 1E06: " + where);
+  Mp from;
+  mpfr_set_ui(from.v, 10, MPFR_RNDN);
+  mpfr_pow_si(from.v, from.v, kDisplayRule.exponent_form_from, MPFR_RNDN);
+  FUZZ_CHECK(s.exponent_form == (mpfr_cmp(back.v, from.v) >= 0),
+             "exponent form exactly from 10^R.exponent_form_from: " + where);
 
-  // The last kept digit: 0.01 up to 10^4, then the sixth significant digit.
-  long E = -100000;  // v == 0 or tiny: the unit 0.01 applies
+  // The last kept digit: the last decimal, 10^-R.decimals, up to where
+  // R.significant_digits digits end there, then the last significant digit.
+  long E = -100000;  // v == 0 or tiny: the unit of the last decimal applies
   mpfr_set_ld(value.v, std::fabs(v), MPFR_RNDN);
   if (!mpfr_zero_p(value.v)) {
     mpfr_log10(unit.v, value.v, MPFR_RNDN);
@@ -181,13 +192,17 @@ void CheckFinite(Extended v, const std::string& text, const std::string& where) 
     E = mpfr_get_si(unit.v, MPFR_RNDN) + 1;
   }
   mpfr_set_ui(unit.v, 10, MPFR_RNDN);
-  mpfr_pow_si(unit.v, unit.v, std::max(-2L, E - 6), MPFR_RNDN);
+  mpfr_pow_si(unit.v, unit.v,
+              std::max(-long{kDisplayRule.decimals}, E - kDisplayRule.significant_digits),
+              MPFR_RNDN);
   mpfr_sub(diff.v, back.v, value.v, MPFR_RNDN);
   mpfr_abs(diff.v, diff.v, MPFR_RNDN);
   mpfr_mul_d(bound.v, unit.v, 0.5, MPFR_RNDU);
   mpfr_t slack;
   mpfr_init2(slack, 256);
-  mpfr_mul_d(slack, value.v, 2e-17, MPFR_RNDU);
+  // Two units of the first rounding's last digit, relative.
+  mpfr_mul_d(slack, value.v, 2 * std::pow(10.0, 1 - kDisplayRule.first_rounding_digits),
+             MPFR_RNDU);
   mpfr_add(bound.v, bound.v, slack, MPFR_RNDU);
   mpfr_clear(slack);
   FUZZ_CHECK(mpfr_cmp(diff.v, bound.v) <= 0, "within half a unit of the last kept digit: " + where);

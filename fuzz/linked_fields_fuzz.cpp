@@ -25,6 +25,7 @@ using computation::Separators;
 using fields::LinkedFields;
 using fields::TextColor;
 using fields::testing::FakeField;
+using fields::testing::RouteChanges;
 using fields::testing::SetLog;
 using fields::testing::Verdict;
 
@@ -54,6 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FakeField alfa("Alfa", "", log), inv("inv", "", log);
   Separators separators{U'.', U','};
   LinkedFields fields(alfa, inv, separators);
+  RouteChanges(alfa, inv, fields);
   FUZZ_CHECK(log.empty() && !alfa.color() && !inv.color(), "the constructor computes nothing");
 
   std::string history;

@@ -113,6 +113,8 @@ try() {
   mkdir -p "$work/$name/tmp/check"
   cp packaging/check-rendered.sh "$reference" "$work/$name/tmp/check/"
   cp -r debian "$work/$name/tmp/check/"
+  mkdir -p "$work/$name/tmp/check/computation"  # the display rule the window check reads
+  cp computation/number_text.h "$work/$name/tmp/check/computation/"
   step "$name: apt-get install $* ./$(basename "$package") ..."
   apt_q "$name" update
   apt_q "$name" install "$@" /tmp/involute.deb

@@ -1,18 +1,12 @@
 #include "qt/form_builder.h"
 
-#include <QApplication>
-#include <QEvent>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFrame>
 #include <QGuiApplication>
-#include <QIcon>
-#include <QImage>
-#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
-#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -22,61 +16,9 @@
 
 #include "design/window_rules.h"
 #include "qt/accessibility.h"
+#include "qt/png_icon.h"
 
 namespace qt_window {
-namespace {
-
-class EventWatch final : public QObject {
- public:
-  EventWatch(QObject* watched, QEvent::Type type, QObject* owner, std::function<void()> changed)
-      : QObject(owner), watched_(watched), type_(type), changed_(std::move(changed)) {
-    watched->installEventFilter(this);
-  }
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == watched_ && event->type() == type_) changed_();
-    return QObject::eventFilter(watched, event);
-  }
-
- private:
-  QObject* watched_;
-  QEvent::Type type_;
-  std::function<void()> changed_;
-};
-
-}  // namespace
-
-QObject* WatchEvent(QObject* watched, QEvent::Type type, QObject* owner,
-                    std::function<void()> changed) {
-  return new EventWatch(watched, type, owner, std::move(changed));
-}
-
-void WatchApplicationPalette(QWidget* window, std::function<void()> changed) {
-  WatchEvent(QCoreApplication::instance(), QEvent::ApplicationPaletteChange, window,
-             std::move(changed));
-}
-
-void ApplyFaceColour(QWidget* window, design::SystemColor color) {
-  QPalette palette = window->palette();
-  palette.setColor(QPalette::Window, FormBuilder::color(color));
-  window->setPalette(palette);
-}
-
-void FollowFaceColour(QWidget* window, design::SystemColor color) {
-  ApplyFaceColour(window, color);
-  WatchApplicationPalette(window, [window, color] { ApplyFaceColour(window, color); });
-}
-
-QIcon IconFromPngs(std::initializer_list<const char*> files) {
-  QIcon icon;
-  for (const char* file : files) {
-    QImageReader reader(QString::fromLatin1(file), "png");
-    reader.setAutoDetectImageFormat(false);
-    const QImage image = reader.read();
-    if (!image.isNull()) icon.addPixmap(QPixmap::fromImage(image));
-  }
-  return icon;
-}
-
 FormBuilder::FormBuilder(const design::Form& form, int logicalDpi)
     : form_(form), dpi_(logicalDpi > 0 ? logicalDpi : ScreenDpi()) {}
 
@@ -117,10 +59,16 @@ QString FormBuilder::family(std::string_view face) const {
 }
 
 QFont FormBuilder::font(const design::Font& font) const {
+  const int pixels = design::FontHeight(form_, font, dpi_);
+  // What tells one design font from another for Qt, at this dpi.
+  const QString key =
+      Text(font.face) + u'/' + QString::number(pixels) + (font.bold ? u"/bold"_qs : QString());
+  if (const auto made = fonts_.constFind(key); made != fonts_.cend()) return *made;
   QFont qfont(family(font.face));
   qfont.setStyleHint(QFont::SansSerif);  // an absent family falls back to sans
-  qfont.setPixelSize(design::FontHeight(form_, font, dpi_));
+  qfont.setPixelSize(pixels);
   qfont.setBold(font.bold);
+  fonts_.insert(key, qfont);
   return qfont;
 }
 
@@ -145,7 +93,9 @@ void FormBuilder::build(QWidget* client) {
     QWidget* parent = control.parent.empty() ? client : widgets_.value(Text(control.parent));
     QWidget* widget = make(control, parent);
     widget->setObjectName(Text(control.name));
-    if (control.kind != design::Kind::Panel) widget->setFont(font(control.font));
+    // A label has its font already: it took its size from it.
+    if (control.kind != design::Kind::Panel && control.kind != design::Kind::Label)
+      widget->setFont(font(control.font));
     if (control.covered || control.tabOrder == 0) widget->setFocusPolicy(Qt::NoFocus);
     if (control.covered) MarkCovered(widget);
     widgets_.insert(Text(control.name), widget);

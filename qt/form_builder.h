@@ -2,18 +2,15 @@
 #pragma once
 
 #include <QColor>
-#include <QEvent>
 #include <QFont>
 #include <QHash>
-#include <QIcon>
 #include <QRect>
 #include <QString>
 #include <QStringList>
-#include <functional>
-#include <initializer_list>
 #include <string_view>
 
 #include "design/forms.h"
+#include "qt/design_text.h"
 
 class QWidget;
 
@@ -32,7 +29,10 @@ class FormBuilder {
   int dpi() const { return dpi_; }
   int scaled(int designPixels) const;
   QRect scaled(const design::Rect& rect) const;
-  // The design's font at this dpi, in the family family(font.face).
+  // The design's font at this dpi, in the family family(font.face). One
+  // QFont for each face, pixel height and weight (the character set means
+  // nothing to Qt), made on first use and shared by every control that has
+  // it, so that Qt resolves each design font once.
   QFont font(const design::Font& font) const;
   // The installed family that shows the design's `face`: the face itself
   // where it is installed; else, for Arial, a metric-compatible face
@@ -74,34 +74,7 @@ class FormBuilder {
   QHash<QString, QWidget*> widgets_;
   mutable QStringList installed_;             // the installed families, once asked
   mutable QHash<QString, QString> families_;  // face -> family(face)
+  mutable QHash<QString, QFont> fonts_;       // face/pixels[/bold] -> font
 };
-
-// Calls `changed` after each event of `type` that `watched` receives, for as
-// long as `owner` lives (it owns the watch, which the caller may delete
-// sooner). The event goes on as it would have.
-QObject* WatchEvent(QObject* watched, QEvent::Type type, QObject* owner,
-                    std::function<void()> changed);
-
-// Calls `changed` after each change of the application's palette (a theme
-// change, QApplication::setPalette), for as long as `window` lives. A window
-// with a palette of its own needs it: Qt re-resolves the palettes of child
-// widgets when the application's changes, not those of such windows.
-void WatchApplicationPalette(QWidget* window, std::function<void()> changed);
-
-// Paints `window`'s background in the design's `color` (a form's face), from
-// the application's palette as it stands; FollowFaceColour does it now and
-// again after each change of that palette.
-void ApplyFaceColour(QWidget* window, design::SystemColor color);
-void FollowFaceColour(QWidget* window, design::SystemColor color);
-
-// An icon of the PNG files named, at their own sizes; a file that cannot be
-// read is left out. Read as PNG and nothing else: a reader left to detect the
-// format asks every image format plugin first, which loads them all.
-QIcon IconFromPngs(std::initializer_list<const char*> files);
-
-// A Qt string of a design text.
-inline QString Text(std::string_view utf8) {
-  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
 
 }  // namespace qt_window

@@ -12,7 +12,7 @@
 #include "computation/number_text.h"
 #include "design/forms.h"
 #include "qt/error_box.h"
-#include "qt/form_builder.h"
+#include "qt/event_watch.h"
 
 namespace qt_window {
 namespace {

@@ -1,6 +1,5 @@
 #include "qt/tform1.h"
 
-#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
@@ -16,21 +15,19 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolTip>
-#include <functional>
 
 #include "design/forms.h"
 #include "design/window_rules.h"
 #include "fields/linked_fields.h"
 #include "platform/platform.h"
 #include "qt/accessibility.h"
+#include "qt/design_text.h"
+#include "qt/face_colour.h"
 #include "qt/form_builder.h"
-#include "qt/help_menu.h"
+#include "qt/menus.h"
+#include "qt/png_icon.h"
 #include "qt/qt_field.h"
 #include "qt/tform2.h"
-
-#ifdef Q_OS_WIN
-#include <windows.h>
-#endif
 
 namespace {
 
@@ -123,25 +120,6 @@ class ToolTipOncePerVisit final : public QObject {
   bool shown_ = false;
 };
 
-#ifdef Q_OS_WIN
-// Hands the system's settings-change broadcasts to the window; lets every
-// message go on to Qt.
-class SettingsChangeFilter final : public QObject, public QAbstractNativeEventFilter {
- public:
-  explicit SettingsChangeFilter(std::function<void()> reload) : reload_(std::move(reload)) {}
-  bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
-    if (eventType == "windows_generic_MSG" &&
-        platform::IsSettingsChangeMessage(static_cast<const MSG*>(message)->message)) {
-      reload_();
-    }
-    return false;
-  }
-
- private:
-  std::function<void()> reload_;
-};
-#endif
-
 }  // namespace
 
 QIcon TForm1::programIcon() {
@@ -177,15 +155,11 @@ TForm1::TForm1(computation::Separators separators, QWidget* parent) : QMainWindo
   MainMenu1 = new QMenuBar(this);
   MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
   setMenuBar(MainMenu1);
-  const design::MenuItem& file = design::MenuItemNamed(form, "N1");
-  const design::MenuItem& exit = design::MenuItemNamed(form, "N2");
-  N1 = MainMenu1->addMenu(Text(file.caption));
-  N1->setObjectName(Text(file.name));
-  N2 = N1->addAction(Text(exit.caption));
-  N2->setObjectName(Text(exit.name));
-  const about::HelpMenu help = about::AddHelpMenu(MainMenu1);
-  N3 = help.N3;
-  N4 = help.N4;
+  const qt_window::Menus menus(MainMenu1, form);
+  N1 = menus.menu("N1");
+  N2 = menus.entry("N2");
+  N3 = menus.menu("N3");
+  N4 = menus.entry("N4");
   connect(N2, &QAction::triggered, this, &TForm1::N2Click);
   connect(N4, &QAction::triggered, this, &TForm1::N4Click);
 
@@ -246,12 +220,6 @@ TForm1::TForm1(computation::Separators separators, QWidget* parent) : QMainWindo
   invField_->onTextChanged([this] { invChange(); });
   AlfaField_->onTextChanged([this] { AlfaChange(); });
 
-#ifdef Q_OS_WIN
-  auto filter = std::make_unique<SettingsChangeFilter>([this] { reloadSeparators(); });
-  qApp->installNativeEventFilter(filter.get());
-  settingsFilter_ = std::move(filter);
-#endif
-
   // Sized now, before the native window exists: a top-level widget resized
   // once it is created (as a layout would do when it is first shown) is
   // placed by its client area from then on, and the frame would stand a
@@ -267,7 +235,12 @@ TForm1::~TForm1() = default;
 void TForm1::N2Click() { close(); }
 
 void TForm1::N4Click() {
-  if (!about_) return;
+  if (!about_) {
+    // Not a child of this window: the two are separate windows of the
+    // application, either of which may lie above the other.
+    ownAbout_ = std::make_unique<TForm2>();
+    about_ = ownAbout_.get();
+  }
   about_->show();
   about_->raise();
   about_->activateWindow();
@@ -278,6 +251,8 @@ void TForm1::invChange() { fields_->invChange(); }
 void TForm1::AlfaChange() { fields_->AlfaChange(); }
 
 void TForm1::setAboutWindow(TForm2* about) { about_ = about; }
+
+TForm2* TForm1::aboutWindow() const { return about_; }
 
 void TForm1::showAsLaunched(platform::LaunchShow show) {
   switch (show) {

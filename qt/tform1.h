@@ -47,8 +47,8 @@ class TForm1 : public QMainWindow {
   // dpi, at 274,144 on the screen. No text is converted while it is built:
   // inv shows "1.00" and Alfa is empty, both in the inherited text colour.
   // Results are written with `separators` until the system's settings
-  // change (a locale or theme change, or on Windows the settings-change
-  // broadcast), when they are read again with ReloadSeparators().
+  // change (a locale or theme change), when they are read again with
+  // ReloadSeparators().
   explicit TForm1(computation::Separators separators, QWidget* parent = nullptr);
   ~TForm1() override;
 
@@ -81,9 +81,15 @@ class TForm1 : public QMainWindow {
   void invChange();
   void AlfaChange();
 
-  // The window N4Click shows; it is hidden and shown again with this one
-  // when this one is minimised and restored. Not owned.
+  // The About window N4Click shows; it is hidden and shown again with this
+  // one when this one is minimised and restored, and hidden when this one
+  // closes. Until a window is given here, N4Click builds one the first time
+  // it runs (nothing the user sees depends on when it is built, and start-up
+  // is shorter without it) and keeps it, hidden between showings, for as
+  // long as this window lives. A window given here is not owned.
   void setAboutWindow(TForm2* about);
+  // The About window given or built so far; null before either.
+  TForm2* aboutWindow() const;
 
   // Shows the window for the first time the way the launch asks for:
   // normal, minimised, or maximised (although it has no maximise box).
@@ -104,7 +110,7 @@ class TForm1 : public QMainWindow {
   std::unique_ptr<qt_window::QtField> invField_;
   std::unique_ptr<qt_window::QtField> AlfaField_;
   std::unique_ptr<fields::LinkedFields> fields_;
-  std::unique_ptr<QObject> settingsFilter_;
+  std::unique_ptr<TForm2> ownAbout_;  // the one N4Click built, if it did
   QPointer<TForm2> about_;
   bool aboutHiddenByMinimise_ = false;
 };

@@ -8,6 +8,8 @@
 
 #include "design/forms.h"
 #include "qt/accessibility.h"
+#include "qt/design_text.h"
+#include "qt/face_colour.h"
 #include "qt/form_builder.h"
 
 TForm2::TForm2(QWidget* parent, int logicalDpi)

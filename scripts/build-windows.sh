@@ -24,8 +24,12 @@ build=$(cd "$1" && pwd)
 (cd "$root" && cmake --preset windows -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF --no-warn-unused-cli) >/dev/null
 cmake --build "$build" -j "$(build_jobs)" --target involute
 
-# The installer and the ZIP (cpack installs the exe stripped into both); the
-# ZIP's exe is then BUILD_DIR/involute.exe, byte for byte what ships.
+# The installer and the ZIP; the ZIP's exe is then BUILD_DIR/involute.exe,
+# byte for byte what ships. Both record the last commit's time for every time
+# they hold (SOURCE_DATE_EPOCH, unless already set), so two builds of one
+# commit give the same bytes.
+: "${SOURCE_DATE_EPOCH:=$("$root/packaging/source-date-epoch.sh")}"
+export SOURCE_DATE_EPOCH
 rm -f "$build"/involute-*-win64.exe "$build"/involute-*-win64.zip
 (cd "$build" && cpack --config CPackConfig.cmake -B "$build" >"$build/cpack.log" 2>&1) ||
   { cat "$build/cpack.log" >&2; echo "cpack failed" >&2; exit 1; }

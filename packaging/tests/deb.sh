@@ -61,12 +61,7 @@ stamp=$(date -u -d "@$epoch" '+%Y-%m-%d %H:%M')
 TZ=UTC dpkg-deb -c "$deb" | awk -v s="$stamp" '$4 " " $5 != s {print; bad=1} END {exit bad}' ||
   { echo "FAIL: files in the package not dated $stamp (the last commit)"; fail=1; }
 
-# Lintian: errors and warnings fail; infos are shown, for the record.
-lintian --display-info "$deb" >"$out/lintian.txt" 2>&1; rc=$?
-grep -v '^running with root privileges' "$out/lintian.txt"
-if grep -qE '^[EW]: ' "$out/lintian.txt" || [ $rc -ne 0 ]; then
-  echo "FAIL: lintian reports errors or warnings (exit $rc)"; fail=1
-fi
+bash "$(dirname "$0")/lintian.sh" "$deb" "$out/lintian.txt" || fail=1
 
 [ $fail -eq 0 ] && echo "1 passed, 0 failed" || echo "0 passed, 1 failed"
 exit $fail

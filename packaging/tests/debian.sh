@@ -37,13 +37,8 @@ fi
 mkdir -p "$out/x" && dpkg-deb -x "$deb" "$out/x"
 bash "$here/check-hardened.sh" "$out/x/usr/bin/involute" "$tree/obj-$(dpkg-architecture -qDEB_HOST_GNU_TYPE)" || fail=1
 
-# Lintian on the .changes: the source package and every binary one. Errors
-# and warnings fail; anything else is shown, for the record.
-lintian --display-info "$changes" >"$out/lintian.txt" 2>&1; rc=$?
-grep -v '^running with root privileges' "$out/lintian.txt"
-if grep -qE '^[EW]: ' "$out/lintian.txt" || [ $rc -ne 0 ]; then
-  echo "FAIL: lintian reports errors or warnings (exit $rc)"; fail=1
-fi
+# Lintian on the .changes: the source package and every binary one.
+bash "$here/lintian.sh" "$changes" "$out/lintian.txt" || fail=1
 
 [ $fail -eq 0 ] && echo "1 passed, 0 failed" || echo "0 passed, 1 failed"
 exit $fail

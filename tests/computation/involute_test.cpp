@@ -124,16 +124,13 @@ void PrintTo(const ForwardRow& r, std::ostream* os) {
 
 class InvoluteTable : public testing::TestWithParam<ForwardRow> {};
 
-// Within two units in the last place of tan(x) of the exact tan(x) - x
-// (tanl's own error, plus the rounding of the difference), and equal to the
-// table's digits.
+// The extended nearest to the exact tan(x) - x (involute_rounding_test
+// checks that on millions of angles), and equal to the table's digits.
 TEST_P(InvoluteTable, MatchesReferenceAndDigits) {
   const ForwardRow& row = GetParam();
   const Extended x = row.degrees * kRadiansPerDegree;
   const Extended v = Involute(x);
-  const Extended ulp_of_tan =
-      std::nextafter(tanl(x), std::numeric_limits<Extended>::infinity()) - tanl(x);
-  EXPECT_LE(std::fabs(v - ReferenceInvolute(x)), 2 * ulp_of_tan) << row.degrees;
+  EXPECT_EQ(v, ReferenceInvolute(x)) << row.degrees;
   if (row.shown == 0) {
     EXPECT_EQ(v, 0);
   } else {
@@ -159,13 +156,14 @@ TEST(Involute, MinusZeroGivesPlusZero) {
 }
 
 // 90 degrees lies just past pi/2: the tangent is a huge negative number,
-// finite, and raises nothing; its exact value is the C library's.
+// finite, and raises nothing; with the exact pi it is -3.98679762981e19
+// (the x87 tangent instruction, with its 66-bit pi, would give -2^65).
 TEST(Involute, NinetyDegreesIsFiniteHugeNegativeWithoutFlags) {
   std::feclearexcept(FE_ALL_EXCEPT);
   const Extended v = Involute(90 * kRadiansPerDegree);
   EXPECT_EQ(std::fetestexcept(kBadFlags), 0);
-  EXPECT_TRUE(std::isfinite(v));
-  EXPECT_LT(v, -1e19L);
+  EXPECT_EQ(v, ReferenceInvolute(90 * kRadiansPerDegree));
+  EXPECT_NEAR(static_cast<double>(v), -3.98679762981e19, 5e7);
 }
 
 // Every angle the field accepts with two decimals.
@@ -218,9 +216,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The X the sweeps run over: log-spaced from the smallest subnormal to 0.01,
 // linear from 0.01 to 4, and the places where the solver changes method
-// (the ends of the start value's pieces, the end of the tangent series, the
-// angle pi/4 where the tangent turns to its complement, the ends of the
-// domain), each with its neighbours.
+// (the ends of the start value's pieces, the angle 3/4 where Involute turns
+// to the complement pi/2 - x, the ends of the domain), each with its
+// neighbours.
 const std::vector<double>& SweepX() {
   static const std::vector<double> xs = [] {
     std::vector<double> v;
@@ -232,10 +230,9 @@ const std::vector<double>& SweepX() {
     constexpr int kLinearSteps = 10000;
     for (int i = 1; i <= kLinearSteps; ++i) v.push_back(0.01 + (4 - 0.01) * i / kLinearSteps);
     v.back() = 4;
-    const double tan01 = static_cast<double>(tanl(0.1L) - 0.1L);
-    const double quarter_pi = 1 - std::atan(1.0);  // the angle pi/4
+    const double complement = static_cast<double>(Involute(0.75L));
     for (double edge : {DBL_MIN, 0.6 * 0.6 * 0.6 / 3, 1.2 * 1.2 * 1.2 / 3, 1.8 * 1.8 * 1.8 / 3,
-                        tan01, quarter_pi, 4.0}) {
+                        complement, 4.0}) {
       double below = edge, above = edge;
       for (int i = 0; i < 3; ++i) {
         below = std::nextafter(below, 0.0);

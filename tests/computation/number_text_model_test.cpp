@@ -101,34 +101,27 @@ ModelReading ModelRead(const std::string& digits, long frac_digits, long exponen
   return {false, negative ? -value : value};
 }
 
-// The display rule's parameters, as the model takes them.
-struct ModelRule {
-  int decimals = 2;
-  int significant = 6;
-  int exponent_from = 6;  // the exponent form from 10^6 on
-  int first_rounding = 18;
-};
-
-// The display rule, step by step on decimal strings, with "." and ",".
-std::string ModelFormat(Extended v, const ModelRule& rule = {}) {
+// The display rule with the parameters of `rule`, step by step on decimal
+// strings, with "." and ",".
+std::string ModelFormat(Extended v, const DisplayRule& rule) {
   const std::string zero = "0." + std::string(static_cast<size_t>(rule.decimals), '0');
   if (v == 0 || std::fpclassify(v) == FP_SUBNORMAL) return zero;
   int e = static_cast<int>(std::floor(std::ilogb(v) * 19728.0 / 65536.0)) + 1;
   Mp m;
   mpfr_set_ld(m.x, std::fabs(v), MPFR_RNDN);
-  if (rule.first_rounding - e != 0) ModelScale(m, rule.first_rounding - e);
+  if (rule.first_rounding_digits - e != 0) ModelScale(m, rule.first_rounding_digits - e);
   mpfr_rint(m.x, m.x, MPFR_RNDN);
   Mp limit;
-  mpfr_ui_pow_ui(limit.x, 10, static_cast<unsigned long>(rule.first_rounding), MPFR_RNDN);
+  mpfr_ui_pow_ui(limit.x, 10, static_cast<unsigned long>(rule.first_rounding_digits), MPFR_RNDN);
   if (mpfr_cmp(m.x, limit.x) >= 0) {
     Round(m, mpfr_div_ui(m.x, m.x, 10, MPFR_RNDN));
     mpfr_rint(m.x, m.x, MPFR_RNDN);
     ++e;
   }
   char buf[32];
-  std::snprintf(buf, sizeof buf, "%0*" PRIuMAX, rule.first_rounding, mpfr_get_uj(m.x, MPFR_RNDN));
+  std::snprintf(buf, sizeof buf, "%0*" PRIuMAX, rule.first_rounding_digits, mpfr_get_uj(m.x, MPFR_RNDN));
   const std::string digits = buf;
-  const int p = std::min(e + rule.decimals, rule.significant);
+  const int p = std::min(e + rule.decimals, rule.significant_digits);
   if (p < 0) return zero;
   std::string kept = digits.substr(0, static_cast<size_t>(p));
   if (digits[static_cast<size_t>(p)] >= '5') {
@@ -144,7 +137,7 @@ std::string ModelFormat(Extended v, const ModelRule& rule = {}) {
   while (!kept.empty() && kept.back() == '0') kept.pop_back();
   if (kept.empty()) return zero;
   std::string text = std::signbit(v) ? "-" : "";
-  if (e > rule.exponent_from) {
+  if (e > rule.exponent_form_from) {
     text += kept[0];
     if (kept.size() > 1) text += "." + kept.substr(1);
     std::snprintf(buf, sizeof buf, "E%02d", e - 1);
@@ -230,32 +223,38 @@ TEST(ReadNumberModel, MatchesBitForBitOnGeneratedTexts) {
 
 // --- Display: against the model -------------------------------------------------
 
-// The display rule with one parameter changed, as a newcomer would change
-// kDisplayRule.
-constexpr DisplayRule Changed(int DisplayRule::*parameter, int value) {
-  DisplayRule rule = kDisplayRule;
-  rule.*parameter = value;
-  return rule;
-}
-constexpr DisplayRule kThreeDecimals = Changed(&DisplayRule::decimals, 3);
-constexpr DisplayRule kEightDigits = Changed(&DisplayRule::significant_digits, 8);
-constexpr DisplayRule kFromABillion = Changed(&DisplayRule::exponent_form_from, 9);
-constexpr DisplayRule kTwelveDigitsFirst = Changed(&DisplayRule::first_rounding_digits, 12);
+// Other display rules, each spelt out in full rather than derived from
+// kDisplayRule, so that each stays what its name says whatever the
+// program's own rule becomes; the formatter is built for each.
+constexpr DisplayRule kThreeDecimals{
+    .decimals = 3, .significant_digits = 6, .exponent_form_from = 6, .first_rounding_digits = 18};
+constexpr DisplayRule kEightDigits{
+    .decimals = 2, .significant_digits = 8, .exponent_form_from = 6, .first_rounding_digits = 18};
+constexpr DisplayRule kFromABillion{
+    .decimals = 2, .significant_digits = 6, .exponent_form_from = 9, .first_rounding_digits = 18};
+constexpr DisplayRule kTwelveDigitsFirst{
+    .decimals = 2, .significant_digits = 6, .exponent_form_from = 6, .first_rounding_digits = 12};
 
-// A display rule's formatter and the model's parameters for the same rule.
+// A display rule's formatter and the rule the model follows for it.
 struct RuleCase {
   const char* name;
   std::string (*format)(Extended, Separators);
-  ModelRule model;
+  DisplayRule rule;
 };
 void PrintTo(const RuleCase& c, std::ostream* os) { *os << c.name; }
 
 const RuleCase kRules[] = {
-    {"TheProgramsRule", &FormatNumber, {}},
-    {"ThreeDecimals", &number_text_detail::Format<kThreeDecimals>, {.decimals = 3}},
-    {"EightDigits", &number_text_detail::Format<kEightDigits>, {.significant = 8}},
-    {"FromABillion", &number_text_detail::Format<kFromABillion>, {.exponent_from = 9}},
-    {"TwelveDigitsFirst", &number_text_detail::Format<kTwelveDigitsFirst>, {.first_rounding = 12}},
+    {.name = "TheProgramsRule", .format = &FormatNumber, .rule = kDisplayRule},
+    {.name = "ThreeDecimals",
+     .format = &number_text_detail::Format<kThreeDecimals>,
+     .rule = kThreeDecimals},
+    {.name = "EightDigits", .format = &number_text_detail::Format<kEightDigits>, .rule = kEightDigits},
+    {.name = "FromABillion",
+     .format = &number_text_detail::Format<kFromABillion>,
+     .rule = kFromABillion},
+    {.name = "TwelveDigitsFirst",
+     .format = &number_text_detail::Format<kTwelveDigitsFirst>,
+     .rule = kTwelveDigitsFirst},
 };
 
 class FormatNumberModel : public ::testing::TestWithParam<RuleCase> {};
@@ -289,7 +288,7 @@ TEST_P(FormatNumberModel, MatchesTheStepByStepRule) {
     for (int u = 0; u < 8; ++u, v = std::nextafter(v, kInf)) values.push_back(v);
   }
   for (Extended v : values) {
-    ASSERT_EQ(rule.format(v, Separators{U'.', U','}), ModelFormat(v, rule.model)) << Bits(v);
+    ASSERT_EQ(rule.format(v, Separators{U'.', U','}), ModelFormat(v, rule.rule)) << Bits(v);
   }
 }
 
@@ -300,23 +299,24 @@ TEST_P(FormatNumberModel, MatchesAtBothEndsOfEveryBinade) {
   for (int e2 = -16382; e2 <= 16383; ++e2) {
     const Extended low = std::ldexp(1.0L, e2);
     const Extended high = std::nextafter(e2 == 16383 ? kInf : std::ldexp(1.0L, e2 + 1), 0.0L);
-    ASSERT_EQ(rule.format(low, Separators{U'.', U','}), ModelFormat(low, rule.model)) << Bits(low);
-    ASSERT_EQ(rule.format(high, Separators{U'.', U','}), ModelFormat(high, rule.model))
+    ASSERT_EQ(rule.format(low, Separators{U'.', U','}), ModelFormat(low, rule.rule)) << Bits(low);
+    ASSERT_EQ(rule.format(high, Separators{U'.', U','}), ModelFormat(high, rule.rule))
         << Bits(high);
   }
 }
 
-// What each changed parameter does, on values exact in binary.
+// What each changed parameter does, on values exact in binary; against
+// kThreeDecimals where the other three parameters are the ones that decide.
 TEST(FormatNumberRules, OneChangedParameterChangesTheText) {
   const Separators s{U'.', U','};
   EXPECT_EQ(number_text_detail::Format<kThreeDecimals>(2.5L, s), "2.500");
   EXPECT_EQ(number_text_detail::Format<kThreeDecimals>(1.0L / 1024, s), "0.001");
   EXPECT_EQ(number_text_detail::Format<kThreeDecimals>(0, s), "0.000");
   EXPECT_EQ(number_text_detail::Format<kEightDigits>(1234567.5L, s), "1.2345675E06");
-  EXPECT_EQ(FormatNumber(1234567.5L, s), "1.23457E06");
+  EXPECT_EQ(number_text_detail::Format<kThreeDecimals>(1234567.5L, s), "1.23457E06");
   EXPECT_EQ(number_text_detail::Format<kFromABillion>(123456789, s), "123,457,000.00");
   EXPECT_EQ(number_text_detail::Format<kFromABillion>(1e9L, s), "1E09");
-  EXPECT_EQ(FormatNumber(123456789, s), "1.23457E08");
+  EXPECT_EQ(number_text_detail::Format<kThreeDecimals>(123456789, s), "1.23457E08");
 }
 
 }  // namespace

@@ -48,6 +48,19 @@ TEST_P(FormTest, NamesAreUniqueAndTheTabOrderCountsFromOne) {
   for (int n : order) EXPECT_EQ(n, expected++);
 }
 
+// A control written without a font has its form's default font; every
+// control reaches the front ends with a font of its own.
+TEST_P(FormTest, EveryControlHasAFontTheFormsByDefault) {
+  const Form& form = *GetParam();
+  for (const Control& c : form.controls) {
+    EXPECT_FALSE(c.font.face.empty()) << Describe(c);
+    EXPECT_GT(c.font.height, 0) << Describe(c);
+  }
+  const Control& panel1 = ControlNamed(form, "Panel1");
+  EXPECT_EQ(panel1.font.face, form.font.face);
+  EXPECT_EQ(panel1.font.height, form.font.height);
+}
+
 INSTANTIATE_TEST_SUITE_P(Forms, FormTest, ::testing::Values(&kForm1, &kForm2),
                          [](const auto& info) { return std::string(info.param->name); });
 
@@ -90,7 +103,7 @@ TEST(Describe, NamesAControlByItsNameAndPurpose) {
 }
 
 TEST(ControlNamedDeathTest, AnUnknownNameStopsTheProgram) {
-  EXPECT_DEATH(ControlNamed(kForm1, "Label9"), "");
+  EXPECT_DEATH(ControlNamed(kForm1, "NoSuchControl"), "");
 }
 
 }  // namespace

@@ -6,12 +6,16 @@
 #include <optional>
 #include <ostream>
 #include <stdexcept>
+#include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "computation/fp_setting.h"
 #include "computation/involute.h"
 #include "computation/number_text.h"
 #include "tests/support/fake_field.h"
+#include "tests/support/window_cases.h"
 
 namespace fields {
 namespace {
@@ -28,11 +32,20 @@ constexpr std::optional<TextColor> kWindowText = std::nullopt;  // never coloure
 constexpr std::optional<TextColor> kBlack = TextColor::Black;
 constexpr std::optional<TextColor> kRed = TextColor::Red;
 
-enum class Edited { Alfa, inv };
+using testing::Edited;
+using testing::ExpectedFields;
+using testing::KeyCase;
+using testing::ShownFor;
 
-std::ostream& operator<<(std::ostream& os, Edited e) {
-  return os << (e == Edited::Alfa ? "Alfa" : "inv");
-}
+}  // namespace
+}  // namespace fields
+
+namespace fields::testing {
+std::ostream& operator<<(std::ostream& os, Edited e) { return os << NameOf(e); }
+}  // namespace fields::testing
+
+namespace fields {
+namespace {
 
 // Two fake fields wired to one LinkedFields, under the program's
 // floating-point setting. The fields start with texts of their own, never
@@ -42,6 +55,7 @@ struct Rig {
       : Alfa("Alfa", std::move(alfa0), log), inv("inv", std::move(inv0), log) {
     computation::ApplyFloatingPointSetting();
     linked.emplace(Alfa, inv, separators);
+    testing::RouteChanges(Alfa, inv, *linked);
   }
   FakeField& edited(Edited e) { return e == Edited::Alfa ? Alfa : inv; }
   FakeField& other(Edited e) { return e == Edited::Alfa ? inv : Alfa; }
@@ -61,71 +75,130 @@ TEST(LinkedFields, CreatingItComputesNothing) {
   EXPECT_EQ(rig.inv.color(), kWindowText);
 }
 
-// --- accepted edits, typed key by key ---
+// --- the window's shared cases, on plain fields ---
 
-struct Typed {
-  Edited field;
-  const char* keys;
+// The colour a fake field shows, in the shared cases' terms.
+testing::Colour ColourOf(const FakeField& field) {
+  if (!field.color()) return testing::Colour::WindowText;
+  return *field.color() == TextColor::Black ? testing::Colour::Black : testing::Colour::Red;
+}
+
+struct SharedCase {
+  KeyCase row;
   Separators separators;
-  const char* alfa;  // final texts
-  const char* inv;
 };
 
-std::ostream& operator<<(std::ostream& os, const Typed& t) {
-  return os << '"' << t.keys << "\" in " << t.field;
+std::ostream& operator<<(std::ostream& os, const SharedCase& c) {
+  return os << c.row << (c.separators == kDot ? " with \".\"" : " with \",\"");
 }
 
-class TypedKeyByKey : public ::testing::TestWithParam<Typed> {};
+std::vector<SharedCase> WithBothSeparators(std::span<const KeyCase> rows) {
+  std::vector<SharedCase> cases;
+  for (const KeyCase& row : rows)
+    for (const Separators separators : {kDot, kRussian}) cases.push_back({row, separators});
+  return cases;
+}
 
-// Every prefix of these is accepted: each keystroke sets exactly the other
-// field's text, once, and the edited field keeps what was typed.
-TEST_P(TypedKeyByKey, EachKeySetsOnlyTheOtherField) {
-  const Typed& t = GetParam();
-  Rig rig(t.separators);
-  FakeField& edited = rig.edited(t.field);
-  FakeField& other = rig.other(t.field);
-  const std::string keys = t.keys;
-  for (std::size_t n = 1; n <= keys.size(); ++n) {
-    const std::string prefix = keys.substr(0, n);
-    SCOPED_TRACE("after \"" + prefix + "\"");
+std::string CaseName(const ::testing::TestParamInfo<SharedCase>& info) {
+  return std::string(info.param.row.name) + (info.param.separators == kDot ? "_dot" : "_comma");
+}
+
+// Fake fields that start as the window's do, typed into key by key: after
+// each key both show what ExpectedFields says, and only the other field is
+// ever set, once per key when the key is accepted.
+class SharedCaseTest : public ::testing::TestWithParam<SharedCase> {};
+
+TEST_P(SharedCaseTest, EachKeyShowsWhatTheWindowMust) {
+  const SharedCase& c = GetParam();
+  Rig rig(c.separators, std::string(design::ControlNamed(design::kForm1, "Alfa").text),
+          std::string(design::ControlNamed(design::kForm1, "inv").text));
+  ExpectedFields expected(c.separators);
+  for (const std::string& text : testing::Keystrokes("", c.row.keys)) {
+    SCOPED_TRACE("after \"" + text + "\"");
     rig.log.clear();
-    edited.userEdit(prefix);
-    ASSERT_EQ(rig.log.size(), 1u);
-    EXPECT_EQ(rig.log[0].first, other.name());
-    EXPECT_EQ(rig.log[0].second, other.text());
-    EXPECT_EQ(edited.text(), prefix);
-    EXPECT_EQ(edited.color(), kBlack);
-    EXPECT_EQ(other.color(), kBlack);
+    rig.edited(c.row.field).userEdit(text);
+    expected.edit(c.row.field, text);
+    for (const Edited f : {Edited::Alfa, Edited::inv}) {
+      EXPECT_EQ(rig.edited(f).text(), expected[f].text) << f;
+      EXPECT_EQ(ColourOf(rig.edited(f)), expected[f].colour) << f;
+    }
+    if (expected.accepted()) {
+      ASSERT_EQ(rig.log.size(), 1u);
+      EXPECT_EQ(rig.log[0].first, rig.other(c.row.field).name());
+    } else {
+      EXPECT_TRUE(rig.log.empty());
+    }
   }
-  EXPECT_EQ(rig.Alfa.text(), t.alfa);
-  EXPECT_EQ(rig.inv.text(), t.inv);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, TypedKeyByKey,
-    ::testing::Values(
-        // A written text is not converted back: the typed text stays.
-        Typed{Edited::Alfa, "20", kDot, "20", "0.01"},  // not "17.58"
-        Typed{Edited::Alfa, "45", kDot, "45", "0.21"},
-        Typed{Edited::Alfa, "79.49", kDot, "79.49", "4.00"},
-        Typed{Edited::Alfa, "80", kDot, "80", "4.28"},  // shown though above inv's range
-        Typed{Edited::inv, "1", kDot, "64.87", "1"},    // not "1.00"
-        Typed{Edited::inv, "0.050", kDot, "29.34", "0.050"},
-        Typed{Edited::inv, "0.004", kDot, "13.03", "0.004"},  // not "0.46" / "0.00"
-        Typed{Edited::inv, "0", kDot, "0.00", "0"},           // the root of X = 0 is 0
-        Typed{Edited::Alfa, "89.99", kDot, "89.99", "5,728.01"},
-        Typed{Edited::inv, "4", kDot, "79.48", "4"},  // upper end included
-        // The Russian setting writes "," and a no-break space; "." is still typed.
-        Typed{Edited::Alfa, "20", kRussian, "20", "0,01"},
-        Typed{Edited::Alfa, "89.99", kRussian, "89.99", "5" NBSP "728,01"},
-        Typed{Edited::inv, "0.05", kRussian, "29,34", "0.05"}));
+INSTANTIATE_TEST_SUITE_P(Typed, SharedCaseTest,
+                         ::testing::ValuesIn(WithBothSeparators(testing::kTypedCases)), CaseName);
+INSTANTIATE_TEST_SUITE_P(Rejected, SharedCaseTest,
+                         ::testing::ValuesIn(WithBothSeparators(testing::kRejectedCases)),
+                         CaseName);
+
+const KeyCase& Row(std::string_view name) {
+  for (const std::span<const KeyCase> rows :
+       {std::span<const KeyCase>(testing::kTypedCases),
+        std::span<const KeyCase>(testing::kRejectedCases)})
+    for (const KeyCase& row : rows)
+      if (row.name == name) return row;
+  throw std::logic_error("no shared case " + std::string(name));
+}
+
+// The shared rows sit where they say, under the display rule of the moment:
+// a change of kDisplayRule or of a range that moves a row off its boundary
+// fails here, by name, rather than leaving a row that tests nothing.
+TEST(SharedCases, EachRowSitsOnItsRule) {
+  computation::ApplyFloatingPointSetting();
+  for (const KeyCase& row : testing::kTypedCases) {
+    ExpectedFields expected(kDot);
+    for (const std::string& text : testing::Keystrokes("", row.keys)) {
+      expected.edit(row.field, text);
+      EXPECT_TRUE(expected.accepted()) << row << ": \"" << text << "\" every key is accepted";
+    }
+  }
+  for (const KeyCase& row : testing::kRejectedCases) {
+    ExpectedFields expected(kDot);
+    expected.type(row.field, "", row.keys);
+    EXPECT_FALSE(expected.accepted() || expected.overflow()) << row << ": the last key is rejected";
+  }
+  // An involute shown for an angle, typed into inv: accepted or not.
+  const auto invAccepts = [](const std::string& text) {
+    ExpectedFields expected(kDot);
+    expected.edit(Edited::inv, text);
+    return expected.accepted();
+  };
+  EXPECT_TRUE(invAccepts(ShownFor(Edited::Alfa, std::string(Row("Alfa_79_49").keys), kDot)));
+  EXPECT_FALSE(invAccepts(ShownFor(Edited::Alfa, std::string(Row("Alfa_80").keys), kDot)));
+  EXPECT_NE(ShownFor(Edited::Alfa, std::string(Row("Alfa_89_99").keys), kDot).find(','),
+            std::string::npos);
+  // The angle of 0.004, typed back into Alfa, shows an involute of zero.
+  const std::string angle = ShownFor(Edited::inv, std::string(Row("inv_0_004").keys), kDot);
+  EXPECT_EQ(ShownFor(Edited::Alfa, angle, kDot), computation::FormatNumber(0, kDot));
+  // A text the display rule would write otherwise than it is typed.
+  EXPECT_NE(ShownFor(Edited::Alfa, ShownFor(Edited::inv, "0.050", kDot), kDot), "0.050");
+  for (const Edited field : {Edited::Alfa, Edited::inv}) {
+    ExpectedFields expected(kDot);
+    const std::string_view keys = testing::kOverflowKeys;
+    expected.type(field, "", keys.substr(0, keys.size() - 1));
+    EXPECT_FALSE(expected.accepted() || expected.overflow()) << field << ": rejected first";
+    expected.edit(field, std::string(keys));
+    EXPECT_TRUE(expected.overflow()) << field << ": then the overflow";
+  }
+  // The change of separators reaches a result with a thousands group.
+  const testing::SeparatorsCase& change = testing::kSeparatorsCase;
+  const std::string grouped = ShownFor(
+      Edited::Alfa, std::string(change.beforeChange) + std::string(change.afterChange), kRussian);
+  EXPECT_NE(grouped.find(NBSP), std::string::npos) << grouped;
+}
 
 // --- accepted edits, whole texts (their prefixes need not be numbers) ---
 
 struct Whole {
   Edited field;
   const char* text;
-  const char* written;  // the other field's text afterwards
+  const char* sameAs;  // a plainer text of the same value
 };
 
 std::ostream& operator<<(std::ostream& os, const Whole& w) {
@@ -140,21 +213,22 @@ TEST_P(AcceptedText, WritesTheOtherFieldBlack) {
   rig.edited(w.field).userEdit(w.text);
   EXPECT_EQ(rig.edited(w.field).text(), w.text);
   EXPECT_EQ(rig.edited(w.field).color(), kBlack);
-  EXPECT_EQ(rig.other(w.field).text(), w.written);
+  EXPECT_EQ(rig.other(w.field).text(), ShownFor(w.field, w.sameAs, kDot));
   EXPECT_EQ(rig.other(w.field).color(), kBlack);
   EXPECT_EQ(rig.log.size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, AcceptedText,
-                         ::testing::Values(Whole{Edited::Alfa, "-0", "0.00"},  // -0 is not below 0
-                                           Whole{Edited::inv, "-0", "0.00"},
-                                           Whole{Edited::Alfa, ".", "0.00"},  // reads as 0
-                                           Whole{Edited::inv, "e5", "0.00"},  // reads as 0
-                                           Whole{Edited::Alfa, " 60", "0.68"},
-                                           Whole{Edited::Alfa, "1e-5000",
-                                                 "0.00"},  // underflows to 0, no error
-                                           // Reads as exactly 4 in extended precision.
-                                           Whole{Edited::inv, "4.0000000000000000001", "79.48"}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, AcceptedText,
+    ::testing::Values(Whole{.field = Edited::Alfa, .text = "-0", .sameAs = "0"},  // not below 0
+                      Whole{.field = Edited::inv, .text = "-0", .sameAs = "0"},
+                      Whole{.field = Edited::Alfa, .text = ".", .sameAs = "0"},
+                      Whole{.field = Edited::inv, .text = "e5", .sameAs = "0"},
+                      Whole{.field = Edited::Alfa, .text = " 60", .sameAs = "60"},
+                      // Underflows to 0, no error.
+                      Whole{.field = Edited::Alfa, .text = "1e-5000", .sameAs = "0"},
+                      // Reads as exactly 4 in extended precision.
+                      Whole{.field = Edited::inv, .text = "4.0000000000000000001", .sameAs = "4"}));
 
 // The largest angle below 90 that can be read still has a finite involute.
 TEST(LinkedFields, AngleJustBelowThePoleIsAccepted) {
@@ -227,23 +301,24 @@ TEST(LinkedFields, AWrittenFieldEndsBlackAfterBeingRed) {
   Rig rig(kDot);
   rig.inv.userEdit("5");
   rig.Alfa.userEdit("20");
-  EXPECT_EQ(rig.inv.text(), "0.01");
+  EXPECT_EQ(rig.inv.text(), ShownFor(Edited::Alfa, "20", kDot));
   EXPECT_EQ(rig.inv.color(), kBlack);
 
   rig.Alfa.userEdit("x");
   rig.inv.userEdit("1");
-  EXPECT_EQ(rig.Alfa.text(), "64.87");
+  EXPECT_EQ(rig.Alfa.text(), ShownFor(Edited::inv, "1", kDot));
   EXPECT_EQ(rig.Alfa.color(), kBlack);
 }
 
 // An edit that gives the text already shown sets it all the same (the set
 // then changes nothing) and still colours it black.
 TEST(LinkedFields, EqualResultStillColoursBlack) {
-  Rig rig(kDot, "7", "0.00");
+  const std::string shown = ShownFor(Edited::Alfa, "1", kDot);
+  Rig rig(kDot, "7", shown);
   rig.Alfa.userEdit("1");
-  EXPECT_EQ(rig.inv.text(), "0.00");
+  EXPECT_EQ(rig.inv.text(), shown);
   EXPECT_EQ(rig.inv.color(), kBlack);
-  EXPECT_EQ(rig.log, (SetLog{{"inv", "0.00"}}));
+  EXPECT_EQ(rig.log, (SetLog{{"inv", shown}}));
 }
 
 // --- the overflow of the reader ---
@@ -262,9 +337,9 @@ TEST_P(Overflow, EscapesWithItsFieldBlackAndTheOtherUntouched) {
 
   // Both handlers carry on.
   rig.Alfa.userEdit("45");
-  EXPECT_EQ(rig.inv.text(), "0.21");
+  EXPECT_EQ(rig.inv.text(), ShownFor(Edited::Alfa, "45", kDot));
   rig.inv.userEdit("1");
-  EXPECT_EQ(rig.Alfa.text(), "64.87");
+  EXPECT_EQ(rig.Alfa.text(), ShownFor(Edited::inv, "1", kDot));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothFields, Overflow, ::testing::Values(Edited::Alfa, Edited::inv));
@@ -277,9 +352,9 @@ TEST(LinkedFields, FailedSetLeavesBothHandlersWorking) {
   rig.inv.failSets(false);
 
   rig.Alfa.userEdit("45");
-  EXPECT_EQ(rig.inv.text(), "0.21");
+  EXPECT_EQ(rig.inv.text(), ShownFor(Edited::Alfa, "45", kDot));
   rig.inv.userEdit("1");
-  EXPECT_EQ(rig.Alfa.text(), "64.87");
+  EXPECT_EQ(rig.Alfa.text(), ShownFor(Edited::inv, "1", kDot));
   EXPECT_EQ(rig.inv.text(), "1");
 }
 
@@ -288,17 +363,19 @@ TEST(LinkedFields, FailedSetLeavesBothHandlersWorking) {
 TEST(LinkedFields, NewSeparatorsApplyFromTheNextResultOn) {
   Rig rig(kDot);
   rig.Alfa.userEdit("20");
-  ASSERT_EQ(rig.inv.text(), "0.01");
+  const std::string shown = ShownFor(Edited::Alfa, "20", kDot);
+  ASSERT_EQ(rig.inv.text(), shown);
 
   rig.linked->setSeparators(kRussian);
   EXPECT_EQ(rig.linked->separators(), kRussian);
-  EXPECT_EQ(rig.inv.text(), "0.01");  // shown texts stay
+  EXPECT_EQ(rig.inv.text(), shown);  // shown texts stay
   EXPECT_EQ(rig.Alfa.text(), "20");
 
   rig.Alfa.userEdit("45");
-  EXPECT_EQ(rig.inv.text(), "0,21");
+  EXPECT_EQ(rig.inv.text(), ShownFor(Edited::Alfa, "45", kRussian));
+  EXPECT_NE(rig.inv.text().find(','), std::string::npos);
   rig.inv.userEdit("1");
-  EXPECT_EQ(rig.Alfa.text(), "64,87");
+  EXPECT_EQ(rig.Alfa.text(), ShownFor(Edited::inv, "1", kRussian));
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// What start-up costs beyond creating the two windows: nothing that the
+// What start-up costs beyond creating the main window: nothing that the
 // windows do not show. The test process starts as the program does, so the
 // first test sees exactly what start-up loads.
 #include <QApplication>
@@ -51,18 +51,23 @@ void StartupTest::startsWithoutImageFormatPlugins() {
 #ifndef Q_OS_LINUX
   QSKIP("reads /proc/self/maps");
 #endif
-  // As main() starts: the icon, both windows, the main one shown and painted.
+  // As main() starts: the icon, the main window shown and painted.
   QApplication::setWindowIcon(TForm1::programIcon());
   TForm1 form(computation::Separators{U'.', U','});
-  TForm2 about;
-  form.setAboutWindow(&about);
   form.show();
   QVERIFY(QTest::qWaitForWindowExposed(&form));
+  QCoreApplication::processEvents();
+  // Nothing of the About window yet: Help > About builds it.
+  QCOMPARE(form.aboutWindow(), nullptr);
+  form.N4Click();
+  TForm2* about = form.aboutWindow();
+  QVERIFY(about);
+  QVERIFY(QTest::qWaitForWindowExposed(about));
   QCoreApplication::processEvents();
   // PNGs are read without asking every plugin whether it knows the format,
   // and the menu bar's never-shown extension button has no icon to read.
   QCOMPARE(MappedImageFormatPlugins(), QString());
-  QVERIFY(!about.BitBtn1->icon().isNull());
+  QVERIFY(!about->BitBtn1->icon().isNull());
   const auto* extension =
       form.MainMenu1->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
   QVERIFY(extension);

@@ -28,12 +28,15 @@
 #include <memory>
 #include <optional>
 #include <random>
+#include <span>
+#include <string_view>
 
 #include "computation/fp_setting.h"
 #include "computation/number_text.h"
 #include "computation/separators.h"
 #include "qt/tform1.h"
 #include "tests/support/field_oracle.h"
+#include "tests/support/window_cases.h"
 
 namespace {
 
@@ -203,59 +206,57 @@ void StressTest::longAndForeignPastes_data() {
   QTest::addColumn<bool>("intoAlfa");
   QTest::addColumn<QString>("pasted");
   QTest::addColumn<QString>("edited");  // what the field holds: at most 32767 characters
-  QTest::addColumn<QString>("other");   // the other field's text afterwards
   QTest::addColumn<bool>("red");
   QTest::addColumn<bool>("box");
 
   const QString zeros = QString(32766, '0');
-  // inv starts as "1.00", Alfa empty.
-  QTest::newRow("32767 digits reading 1") << false << zeros + "1" << zeros + "1"
-                                          << "64.87" << false << false;
+  QTest::newRow("32767 digits reading 1") << false << zeros + "1" << zeros + "1" << false << false;
   QTest::newRow("32767 digits, an angle of 45")
-      << true << QString(32765, '0') + "45" << QString(32765, '0') + "45"
-      << "0.21" << false << false;
+      << true << QString(32765, '0') + "45" << QString(32765, '0') + "45" << false << false;
   QTest::newRow("32767 nines overflow while read")
-      << false << QString(32767, '9') << QString(32767, '9') << "" << false << true;
-  QTest::newRow("one more than the edit holds: cut") << true << zeros + "05" << zeros + "0"
-                                                     << "0.00" << false << false;
-  QTest::newRow("the cut leaves a number") << false << zeros + "1x" << zeros + "1"
-                                           << "64.87" << false << false;
+      << false << QString(32767, '9') << QString(32767, '9') << false << true;
+  QTest::newRow("one more than the edit holds: cut")
+      << true << zeros + "05" << zeros + "0" << false << false;
+  QTest::newRow("the cut leaves a number") << false << zeros + "1x" << zeros + "1" << false << false;
   QTest::newRow("a long text that is no number")
-      << false << QString(20000, '1') + "x" << QString(20000, '1') + "x"
-      << "" << true << false;
+      << false << QString(20000, '1') + "x" << QString(20000, '1') + "x" << true << false;
   QTest::newRow("Cyrillic and signs") << true << QStringLiteral("угол ≈ 45°")
-                                      << QStringLiteral("угол ≈ 45°") << "1.00" << true << false;
+                                      << QStringLiteral("угол ≈ 45°") << true << false;
   QTest::newRow("Arabic-Indic digits")
-      << false << QStringLiteral("٤٥") << QStringLiteral("٤٥") << "" << true << false;
+      << false << QStringLiteral("٤٥") << QStringLiteral("٤٥") << true << false;
   QTest::newRow("full-width digits")
-      << true << QStringLiteral("４５") << QStringLiteral("４５") << "1.00" << true << false;
+      << true << QStringLiteral("４５") << QStringLiteral("４５") << true << false;
   QTest::newRow("non-breaking space before 5")
-      << false << QStringLiteral("\u00A05") << QStringLiteral("\u00A05") << "" << true << false;
+      << false << QStringLiteral("\u00A05") << QStringLiteral("\u00A05") << true << false;
   QTest::newRow("astral characters")
-      << true << QStringLiteral("𝟒𝟓😀") << QStringLiteral("𝟒𝟓😀") << "1.00" << true << false;
+      << true << QStringLiteral("𝟒𝟓😀") << QStringLiteral("𝟒𝟓😀") << true << false;
   QTest::newRow("overflow in Alfa") << true << "1e5000"
-                                    << "1e5000"
-                                    << "1.00" << false << true;
+                                    << "1e5000" << false << true;
   QTest::newRow("infinity in inv") << false << "1e5120"
-                                   << "1e5120"
-                                   << "" << true << false;
+                                   << "1e5120" << true << false;
 }
 
 void StressTest::longAndForeignPastes() {
   QFETCH(bool, intoAlfa);
   QFETCH(QString, pasted);
   QFETCH(QString, edited);
-  QFETCH(QString, other);
   QFETCH(bool, red);
   QFETCH(bool, box);
+  using fields::testing::Edited;
+  const Edited into = intoAlfa ? Edited::Alfa : Edited::inv;
 
   QLineEdit* field = intoAlfa ? form->Alfa : form->inv;
   if (intoAlfa) QTest::keyClick(form->inv, Qt::Key_Tab);
   QCOMPARE(QApplication::focusWidget(), field);
+  // The other field afterwards: the design's initial text, or the converted
+  // value of what the field holds.
+  fields::testing::ExpectedFields expected(form->separators());
+  expected.edit(into, edited.toStdString());
   beginEvent();
   paste(field, pasted);
   QCOMPARE(field->text(), edited);
-  QCOMPARE(otherOf(field)->text(), other);
+  QCOMPARE(otherOf(field)->text(),
+           QString::fromStdString(expected[fields::testing::OtherOf(into)].text));
   QCOMPARE(StateOf(field).color, red ? kRed : kBlack);
   QCOMPARE(ErrorBox() != nullptr, box);
   endEvent("paste");
@@ -265,7 +266,8 @@ void StressTest::longAndForeignPastes() {
   beginEvent();
   QTest::keyClick(field, Qt::Key_2);
   QCOMPARE(field->text(), QStringLiteral("2"));
-  QCOMPARE(otherOf(field)->text(), intoAlfa ? QStringLiteral("0.00") : QStringLiteral("73.02"));
+  QCOMPARE(otherOf(field)->text(),
+           QString::fromStdString(fields::testing::ShownFor(into, "2", form->separators())));
   endEvent("a key after the paste");
 }
 
@@ -294,9 +296,15 @@ void StressTest::randomEvents() {
   int settingsChanges = 0;
   auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
   const QString keys = QStringLiteral("01234567890123456789.....eE--+ ,");
-  const QStringList pastes = {
-      "1",  "45", "0.05",   "4",      "4.01", "90", "89.99", "-0",        ".",       "e5",    "1,5",
-      "5 ", " 5", "1e5000", "1e5120", "угол", "½",  "\t5",   "0.0000001", "1e-5000", "79.49", ""};
+  QStringList pastes = {"0.05", "4.01", "-0",        ".",       "e5", " 5", "1e5000",
+                        "угол", "½",    "\t5", "0.0000001", "1e-5000", ""};
+  // And every text of the window's shared cases.
+  for (const std::span<const fields::testing::KeyCase> cases :
+       {std::span<const fields::testing::KeyCase>(fields::testing::kTypedCases),
+        std::span<const fields::testing::KeyCase>(fields::testing::kRejectedCases)})
+    for (const fields::testing::KeyCase& row : cases)
+      if (row.keys.find('\b') == std::string_view::npos)
+        pastes << QString::fromUtf8(row.keys.data(), static_cast<qsizetype>(row.keys.size()));
 
   for (int n = 0; n < 10000; ++n) {
     QLineEdit* field = focused();

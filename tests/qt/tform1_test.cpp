@@ -21,13 +21,17 @@
 #include <QTimer>
 #include <QToolTip>
 #include <cmath>
+#include <iterator>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "computation/fp_setting.h"
 #include "qt/tform1.h"
 #include "qt/tform2.h"
 #include "qt/translations.h"
 #include "tests/qt/accessible_tree.h"
+#include "tests/support/window_cases.h"
 
 namespace {
 
@@ -71,6 +75,16 @@ QPalette NamedPalette(const QString& name, const QPalette& platform) {
     palette.setColor(QPalette::Text, QColor(0, 0, 0));
   }
   return palette;
+}
+
+using fields::testing::Colour;
+using fields::testing::Edited;
+using fields::testing::ExpectedFields;
+using fields::testing::KeyCase;
+
+// How ColourOf names a colour of the shared cases.
+QString ColourName(Colour colour) {
+  return colour == Colour::WindowText ? kInherited : colour == Colour::Black ? kBlack : kRed;
 }
 
 // The test runs under a Russian locale (qt.tform1_ru) rather than C.
@@ -159,11 +173,15 @@ class TForm1Test : public QObject {
 
  private:
   void activate();
-  // Types `keys` into the focused field `edit`, one key at a time ("\b" is
-  // Backspace), checking after each key that the field holds exactly what
-  // was typed so far and, when the key left it red, that `other` kept its
-  // text and colour. Returns the other field's text after each key.
-  QStringList typeInto(QLineEdit* edit, QLineEdit* other, const QString& keys);
+  QLineEdit* fieldOf(Edited field) const { return field == Edited::Alfa ? form_->Alfa : form_->inv; }
+  // Types `keys` into `field`, which must have the focus, one key at a time
+  // ('\b' is Backspace): a first key replaces a text that is all selected.
+  // After each key both fields must show what `expected` says, and the caret
+  // stand at the end of what was typed.
+  void typeChecked(Edited field, std::string_view keys, ExpectedFields& expected);
+  // One row of the shared cases in a window as it opens, with the number of
+  // changes each field reports.
+  void runKeyCase(const KeyCase& row);
   void clickMenu(QMenu* menu, QAction* item);
 
   std::unique_ptr<TForm1> form_;
@@ -190,36 +208,59 @@ void TForm1Test::activate() {
   QVERIFY(QTest::qWaitForWindowActive(form_.get()));
 }
 
-QStringList TForm1Test::typeInto(QLineEdit* edit, QLineEdit* other, const QString& keys) {
-  QStringList others;
-  QString typed = edit->hasSelectedText() ? QString() : edit->text();
-  for (const QChar key : keys) {
-    if (QApplication::focusWidget() != edit) {
-      qWarning("the focus is not in %s", qPrintable(edit->accessibleName()));
-      return {};
-    }
-    const QString otherBefore = other->text();
-    const QString otherColourBefore = ColourOf(other);
-    if (key == u'\b') {
+void TForm1Test::typeChecked(Edited field, std::string_view keys, ExpectedFields& expected) {
+  QLineEdit* edit = fieldOf(field);
+  std::string typed = edit->hasSelectedText() ? std::string() : edit->text().toStdString();
+  for (const char key : keys) {
+    const QString at = QStringLiteral("after \"%1\" + '%2' in %3")
+                           .arg(QString::fromStdString(typed), QChar(key == '\b' ? '<' : key),
+                                edit->objectName());
+    QVERIFY2(QApplication::focusWidget() == edit, qPrintable(at + ": the focus is elsewhere"));
+    if (key == '\b') {
       QTest::keyClick(edit, Qt::Key_Backspace);
-      typed.chop(1);
+      if (!typed.empty()) typed.pop_back();
     } else {
-      QTest::keyClick(edit, key.toLatin1());
+      QTest::keyClick(edit, key);
       typed += key;
     }
-    if (edit->text() != typed || edit->cursorPosition() != typed.size()) {
-      qWarning("after '%s' the edited field holds '%s'", qPrintable(typed),
-               qPrintable(edit->text()));
-      return {};
+    expected.edit(field, typed);
+    for (const Edited f : {Edited::Alfa, Edited::inv}) {
+      const QString want = QString::fromStdString(expected[f].text);
+      QVERIFY2(fieldOf(f)->text() == want,
+               qPrintable(QStringLiteral("%1: %2 holds \"%3\", not \"%4\"")
+                              .arg(at, fieldOf(f)->objectName(), fieldOf(f)->text(), want)));
+      QVERIFY2(ColourOf(fieldOf(f)) == ColourName(expected[f].colour),
+               qPrintable(QStringLiteral("%1: %2 is %3, not %4")
+                              .arg(at, fieldOf(f)->objectName(), ColourOf(fieldOf(f)),
+                                   ColourName(expected[f].colour))));
     }
-    if (ColourOf(edit) == kRed &&
-        (other->text() != otherBefore || ColourOf(other) != otherColourBefore)) {
-      qWarning("a rejected '%s' changed the other field", qPrintable(typed));
-      return {};
-    }
-    others << other->text();
+    QVERIFY2(edit->cursorPosition() == edit->text().size(), qPrintable(at + ": the caret moved"));
   }
-  return others;
+}
+
+void TForm1Test::runKeyCase(const KeyCase& row) {
+  if (row.field == Edited::Alfa) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  QLineEdit* edit = fieldOf(row.field);
+  QLineEdit* other = fieldOf(fields::testing::OtherOf(row.field));
+  ExpectedFields expected(form_->separators());
+  // The changes the other field must report: one per changed text.
+  int otherSets = 0;
+  {
+    ExpectedFields walk = expected;
+    for (const std::string& text : fields::testing::Keystrokes("", row.keys)) {
+      const std::string before = walk[fields::testing::OtherOf(row.field)].text;
+      walk.edit(row.field, text);
+      if (walk[fields::testing::OtherOf(row.field)].text != before) ++otherSets;
+    }
+  }
+  QSignalSpy editChanges(edit, &QLineEdit::textChanged);
+  QSignalSpy otherChanges(other, &QLineEdit::textChanged);
+  typeChecked(row.field, row.keys, expected);
+  if (QTest::currentTestFailed()) return;
+  // One change per key in the edited field, never written back; the other
+  // field written once per changed result.
+  QCOMPARE(editChanges.size(), static_cast<qsizetype>(row.keys.size()));
+  QCOMPARE(otherChanges.size(), otherSets);
 }
 
 void TForm1Test::clickMenu(QMenu* menu, QAction* item) {
@@ -264,115 +305,50 @@ void TForm1Test::showsAsTheLaunchAsks() {
 }
 
 void TForm1Test::typingConvertsIntoTheOtherFieldOnly_data() {
-  QTest::addColumn<bool>("inAlfa");
-  QTest::addColumn<QString>("keys");
-  QTest::addColumn<QStringList>("others");  // the other field after each key
-
-  // Prefixes are read too: "79." is 79, "0." is 0.
-  QTest::newRow("20 in Alfa") << true << "20" << QStringList{"0.00", "0.01"};
-  QTest::newRow("45 in Alfa") << true << "45" << QStringList{"0.00", "0.21"};
-  QTest::newRow("79.49 in Alfa: 4.00, kept")
-      << true << "79.49" << QStringList{"0.00", "3.77", "3.77", "3.96", "4.00"};
-  QTest::newRow("80 in Alfa: an involute above 4 is shown")
-      << true << "80" << QStringList{"0.00", "4.28"};
-  QTest::newRow("89.99 in Alfa: grouped")
-      << true << "89.99" << QStringList{"0.00", "55.74", "55.74", "571.39", "5,728.01"};
-  QTest::newRow("1 in inv") << false << "1" << QStringList{"64.87"};
-  QTest::newRow("0.050 in inv: the zero stays")
-      << false << "0.050" << QStringList{"0.00", "0.00", "0.00", "29.34", "29.34"};
-  QTest::newRow("0.004 in inv: not rewritten to 0.00")
-      << false << "0.004" << QStringList{"0.00", "0.00", "0.00", "0.00", "13.03"};
-  QTest::newRow("0 in inv") << false << "0" << QStringList{"0.00"};
+  QTest::addColumn<int>("row");  // of kTypedCases
+  for (int i = 0; i < int(std::size(fields::testing::kTypedCases)); ++i)
+    QTest::newRow(fields::testing::kTypedCases[i].name.data()) << i;
 }
 
 void TForm1Test::typingConvertsIntoTheOtherFieldOnly() {
-  QFETCH(bool, inAlfa);
-  QFETCH(QString, keys);
-  QFETCH(QStringList, others);
-  QLineEdit* edit = inAlfa ? form_->Alfa : form_->inv;
-  QLineEdit* other = inAlfa ? form_->inv : form_->Alfa;
-  if (inAlfa) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-
-  int otherSets = 0;  // the changes the other field's texts after each key imply
-  for (QString previous = other->text(); const QString& text : others) {
-    if (text != previous) ++otherSets;
-    previous = text;
-  }
-  QSignalSpy editChanges(edit, &QLineEdit::textChanged);
-  QSignalSpy otherChanges(other, &QLineEdit::textChanged);
-  QCOMPARE(typeInto(edit, other, keys), others);
-  // One change per key in the edited field, never written back; the other
-  // field written once per changed result.
-  QCOMPARE(editChanges.size(), keys.size());
-  QCOMPARE(otherChanges.size(), otherSets);
-  QCOMPARE(edit->text(), keys);
-  QCOMPARE(ColourOf(edit), kBlack);
-  QCOMPARE(ColourOf(other), kBlack);
+  QFETCH(int, row);
+  runKeyCase(fields::testing::kTypedCases[row]);
 }
 
 void TForm1Test::rejectedTextsTurnTheirOwnFieldRed_data() {
-  QTest::addColumn<bool>("inAlfa");
-  QTest::addColumn<QString>("keys");
-  QTest::addColumn<QString>("otherText");
-  QTest::addColumn<QString>("otherColour");
-
-  QTest::newRow("Alfa emptied") << true << "5\b"
-                                << "0.00" << kBlack;
-  QTest::newRow("Alfa '5 ': a trailing blank") << true << "5 "
-                                               << "0.00" << kBlack;
-  QTest::newRow("Alfa '1,5': only '.' is read") << true << "1,5"
-                                                << "0.00" << kBlack;
-  QTest::newRow("Alfa '90': the pole") << true << "90"
-                                       << "0.00" << kBlack;
-  QTest::newRow("Alfa '-1'") << true << "-1"
-                             << "1.00" << kInherited;
-  QTest::newRow("inv emptied: Alfa untouched") << false << "\b"
-                                               << "" << kInherited;
-  QTest::newRow("inv '5': above 4") << false << "5"
-                                    << "" << kInherited;
-  QTest::newRow("inv '1e5120': infinity") << false << "1e5120"
-                                          << "64.87" << kBlack;
-  QTest::newRow("inv '0,05'") << false << "0,05"
-                              << "0.00" << kBlack;
+  QTest::addColumn<int>("row");  // of kRejectedCases
+  for (int i = 0; i < int(std::size(fields::testing::kRejectedCases)); ++i)
+    QTest::newRow(fields::testing::kRejectedCases[i].name.data()) << i;
 }
 
 void TForm1Test::rejectedTextsTurnTheirOwnFieldRed() {
-  QFETCH(bool, inAlfa);
-  QFETCH(QString, keys);
-  QFETCH(QString, otherText);
-  QFETCH(QString, otherColour);
-  QLineEdit* edit = inAlfa ? form_->Alfa : form_->inv;
-  QLineEdit* other = inAlfa ? form_->inv : form_->Alfa;
-  if (inAlfa) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-
-  QVERIFY(!typeInto(edit, other, keys).isEmpty());
-  QCOMPARE(ColourOf(edit), kRed);
-  QCOMPARE(other->text(), otherText);
-  QCOMPARE(ColourOf(other), otherColour);
+  QFETCH(int, row);
+  runKeyCase(fields::testing::kRejectedCases[row]);
 }
 
 void TForm1Test::overflowShowsTheErrorBoxAndTheProgramWorksOn_data() {
   QTest::addColumn<bool>("inAlfa");
-  QTest::addColumn<QString>("otherText");
-  QTest::newRow("inv") << false << "64.87";  // left by the "1"
-  QTest::newRow("Alfa") << true << "0.00";
+  QTest::newRow("inv") << false;
+  QTest::newRow("Alfa") << true;
 }
 
 void TForm1Test::overflowShowsTheErrorBoxAndTheProgramWorksOn() {
   QFETCH(bool, inAlfa);
-  QFETCH(QString, otherText);
-  QLineEdit* edit = inAlfa ? form_->Alfa : form_->inv;
-  QLineEdit* other = inAlfa ? form_->inv : form_->Alfa;
+  const Edited field = inAlfa ? Edited::Alfa : Edited::inv;
+  QLineEdit* edit = fieldOf(field);
   if (inAlfa) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
 
-  QVERIFY(!typeInto(edit, other, QStringLiteral("1e500")).isEmpty());
+  ExpectedFields expected(form_->separators());
+  const std::string_view keys = fields::testing::kOverflowKeys;
+  typeChecked(field, keys.substr(0, keys.size() - 1), expected);
+  if (QTest::currentTestFailed()) return;
+  QVERIFY(!expected.overflow());
   QCOMPARE(QApplication::activeModalWidget(), nullptr);
-  QCOMPARE(ColourOf(edit), kRed);  // 1e500 is read: above the range
 
-  QTest::keyClick(edit, '0');                        // "1e5000" overflows the reader
-  QCOMPARE(edit->text(), QStringLiteral("1e5000"));  // the keystroke was handled to its end
-  QCOMPARE(ColourOf(edit), kBlack);                  // the handler stopped after its first step
-  QCOMPARE(other->text(), otherText);
+  typeChecked(field, keys.substr(keys.size() - 1), expected);  // the reader overflows
+  if (QTest::currentTestFailed()) return;
+  QVERIFY(expected.overflow());
+  QCOMPARE(edit->text(), QString::fromStdString(std::string(keys)));  // handled to its end
   QCOMPARE(computation::X87ControlWord(), computation::kX87ControlWord);
 
   QPointer<QMessageBox> box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -392,9 +368,9 @@ void TForm1Test::overflowShowsTheErrorBoxAndTheProgramWorksOn() {
   // The program works on: the next keys convert as before.
   activate();
   QTest::keyClick(edit, 'a', Qt::ControlModifier);
-  QVERIFY(!typeInto(edit, other, QStringLiteral("1")).isEmpty());
-  QCOMPARE(other->text(), inAlfa ? QStringLiteral("0.00") : QStringLiteral("64.87"));
-  QCOMPARE(ColourOf(edit), kBlack);
+  typeChecked(field, "1", expected);
+  if (QTest::currentTestFailed()) return;
+  QVERIFY(expected.accepted());
   QCOMPARE(QApplication::activeModalWidget(), nullptr);
 }
 
@@ -473,30 +449,30 @@ void TForm1Test::separatorsReloadOnLocaleOrThemeChange() {
   QFETCH(bool, toApplication);
   QFETCH(int, type);
   QObject* target = toApplication ? static_cast<QObject*>(qApp) : form_.get();
+  const fields::testing::SeparatorsCase& row = fields::testing::kSeparatorsCase;
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-  QTest::keyClicks(form_->Alfa, "20");
-  QCOMPARE(form_->inv->text(), QStringLiteral("0.01"));
+  ExpectedFields expected(form_->separators());
+  typeChecked(Edited::Alfa, row.beforeChange, expected);
+  if (QTest::currentTestFailed()) return;
+  const QString shown = form_->inv->text();
   {
     ScopedLcAll russian("ru_RU.UTF-8");
     QEvent change(static_cast<QEvent::Type>(type));
     QCoreApplication::sendEvent(target, &change);
     QCOMPARE(form_->separators().decimal, U',');
+    QVERIFY(form_->separators().thousands != U',');
     // Texts already shown stay; the next result uses the new separators.
-    QCOMPARE(form_->inv->text(), QStringLiteral("0.01"));
-    QCOMPARE(form_->Alfa->text(), QStringLiteral("20"));
-    QTest::keyClick(form_->Alfa, Qt::Key_Backspace);
-    QCOMPARE(form_->inv->text(), QStringLiteral("0,00"));
-    QTest::keyClick(form_->Alfa, '5');
-    QCOMPARE(form_->inv->text(), QStringLiteral("0,03"));  // 25 degrees: 0.02998...
-    QCOMPARE(form_->Alfa->text(), QStringLiteral("25"));
+    QCOMPARE(form_->inv->text(), shown);
+    expected.setSeparators(form_->separators());
+    typeChecked(Edited::Alfa, row.afterChange, expected);
+    if (QTest::currentTestFailed()) return;
+    QVERIFY(form_->inv->text().contains(QChar(form_->separators().thousands)));
   }
   QEvent back(static_cast<QEvent::Type>(type));
   QCoreApplication::sendEvent(target, &back);
-  QTest::keyClick(form_->Alfa, '0');
-  QCOMPARE(form_->Alfa->text(), QStringLiteral("250"));
-  QCOMPARE(ColourOf(form_->Alfa), kRed);
-  QTest::keyClick(form_->Alfa, Qt::Key_Backspace);
-  QCOMPARE(form_->inv->text(), QStringLiteral("0.03"));
+  QCOMPARE(form_->separators().decimal, U'.');  // the test's own C locale
+  expected.setSeparators(form_->separators());
+  typeChecked(Edited::Alfa, row.afterReturn, expected);
 }
 
 void TForm1Test::fileExitClosesTheWindow() {
@@ -730,7 +706,8 @@ void TForm1Test::fieldTextReadableInEveryTheme() {
   // "20" in Alfa is accepted and writes inv; the "0" after it is rejected.
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   QTest::keyClicks(form_->Alfa, "200");
-  QCOMPARE(form_->inv->text(), QStringLiteral("0.01"));
+  QCOMPARE(form_->inv->text(),
+           QString::fromStdString(fields::testing::ShownFor(Edited::Alfa, "20", form_->separators())));
   QApplication::setPalette(NamedPalette(shownUnder, platform));
 
   const QColor base = NamedPalette(shownUnder, platform).color(QPalette::Base);
@@ -780,8 +757,9 @@ void TForm1Test::qtTextsInTheUsersLanguage() {
   QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClick(edit, '1');
   QCOMPARE(edit->text(), QStringLiteral("1"));
-  QCOMPARE((edit == form_->inv ? form_->Alfa : form_->inv)->text(),
-           edit == form_->inv ? QStringLiteral("64.87") : QStringLiteral("0.00"));
+  const Edited edited = edit == form_->inv ? Edited::inv : Edited::Alfa;
+  QCOMPARE(fieldOf(fields::testing::OtherOf(edited))->text(),
+           QString::fromStdString(fields::testing::ShownFor(edited, "1", form_->separators())));
 }
 
 void TForm1Test::errorBoxButtonInTheUsersLanguage() {

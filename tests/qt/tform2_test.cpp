@@ -19,7 +19,9 @@
 
 #include <memory>
 
-#include "qt/help_menu.h"
+#include "computation/separators.h"
+#include "qt/menus.h"
+#include "qt/tform1.h"
 #include "qt/tform2.h"
 #include "qt/translations.h"
 #include "tests/qt/accessible_tree.h"
@@ -59,6 +61,7 @@ class TForm2Test : public QObject {
   void geometry();
   void memoShowsAllTextWithoutScrollBars();
   void helpMenu();
+  void builtByTheFirstHelpAboutAndKept();
   void qtTextsInTheUsersLanguage();
   void announcedAsADialog();
   void memoReadableUnderADarkTheme();
@@ -301,24 +304,94 @@ void TForm2Test::memoShowsAllTextWithoutScrollBars() {
 
 void TForm2Test::helpMenu() {
   QMenuBar bar;
-  bar.addMenu(QStringLiteral("Файл"));
-  const about::HelpMenu help = about::AddHelpMenu(&bar);
-  QVERIFY(help.N3 && help.N4);
-  QCOMPARE(bar.actions().size(), 2);
-  QCOMPARE(bar.actions().last(), help.N3->menuAction());  // after "Файл"
-  QCOMPARE(help.N3->title(), QStringLiteral("Справка"));  // no '&': no accelerator
-  QCOMPARE(help.N3->actions(), QList<QAction*>{help.N4});
-  QCOMPARE(help.N4->text(), QStringLiteral("О программе"));
+  const qt_window::Menus menus(&bar, design::kForm1);
+  QMenu* const N3 = menus.menu("N3");
+  QAction* const N4 = menus.entry("N4");
+  QVERIFY(N3 && N4);
+  QCOMPARE(bar.actions(), (QList<QAction*>{menus.menu("N1")->menuAction(), N3->menuAction()}));
+  QCOMPARE(N3->objectName(), QStringLiteral("N3"));
+  QCOMPARE(N3->title(), QStringLiteral("Справка"));  // no '&': no accelerator
+  QCOMPARE(N3->actions(), QList<QAction*>{N4});
+  QCOMPARE(N4->objectName(), QStringLiteral("N4"));
+  QCOMPARE(N4->text(), QStringLiteral("О программе"));
 
   // Opened with the mouse, the entry triggers once.
-  QSignalSpy triggered(help.N4, &QAction::triggered);
+  QSignalSpy triggered(N4, &QAction::triggered);
   bar.resize(300, bar.sizeHint().height());
   bar.show();
   QVERIFY(QTest::qWaitForWindowExposed(&bar));
-  QTest::mouseClick(&bar, Qt::LeftButton, {}, bar.actionGeometry(help.N3->menuAction()).center());
-  QTRY_VERIFY(help.N3->isVisible());
-  QTest::mouseClick(help.N3, Qt::LeftButton, {}, help.N3->actionGeometry(help.N4).center());
+  QTest::mouseClick(&bar, Qt::LeftButton, {}, bar.actionGeometry(N3->menuAction()).center());
+  QTRY_VERIFY(N3->isVisible());
+  QTest::mouseClick(N3, Qt::LeftButton, {}, N3->actionGeometry(N4).center());
   QCOMPARE(triggered.count(), 1);
+}
+
+namespace {
+
+// Help > About in `form`'s menu bar, clicked with the mouse.
+void ClickHelpAbout(TForm1& form) {
+  QTest::mouseClick(form.MainMenu1, Qt::LeftButton, {},
+                    form.MainMenu1->actionGeometry(form.N3->menuAction()).center());
+  QTRY_VERIFY(form.N3->isVisible());
+  QTest::mouseClick(form.N3, Qt::LeftButton, {}, form.N3->actionGeometry(form.N4).center());
+}
+
+QList<TForm2*> AboutWindows() {
+  QList<TForm2*> found;
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (auto* about = qobject_cast<TForm2*>(window)) found << about;
+  return found;
+}
+
+}  // namespace
+
+// The program's main window builds its About window when Help > About first
+// runs; the one window then lives, hidden between showings, as long as the
+// main window does, and behaves as one built at start-up.
+void TForm2Test::builtByTheFirstHelpAboutAndKept() {
+  form.reset();  // only the windows of this test
+  QPointer<TForm2> built;
+  {
+    TForm1 main(computation::Separators{U'.', U','});
+    main.show();
+    main.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    QCOMPARE(AboutWindows(), QList<TForm2*>{});
+    QCOMPARE(main.aboutWindow(), nullptr);
+
+    ClickHelpAbout(main);
+    built = main.aboutWindow();
+    QVERIFY(built);
+    QCOMPARE(AboutWindows(), QList<TForm2*>{built.data()});
+    QVERIFY(QTest::qWaitForWindowActive(built.data()));
+    QVERIFY(!built->isModal());
+    QVERIFY(built->parentWidget() == nullptr);  // not owned by the main window
+    QCOMPARE(built->pos(), QPoint(338, 291));
+    QCOMPARE(QApplication::focusWidget(), built->Memo1);
+
+    // Hidden by OK with the focus left on the button; shown again, the same
+    // window, with the focus where it was left.
+    QTest::mouseClick(built->BitBtn1, Qt::LeftButton);
+    QVERIFY(built->isHidden());
+    main.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    ClickHelpAbout(main);
+    QCOMPARE(main.aboutWindow(), built.data());
+    QCOMPARE(AboutWindows(), QList<TForm2*>{built.data()});
+    QVERIFY(QTest::qWaitForWindowActive(built.data()));
+    QCOMPARE(QApplication::focusWidget(), built->BitBtn1);
+
+    // Minimising the main window takes it along, and back.
+    main.showMinimized();
+    QVERIFY(built->isHidden());
+    main.showNormal();
+    QVERIFY(built->isVisible());
+    // Closing the main window hides it.
+    main.close();
+    QVERIFY(built->isHidden());
+  }
+  QVERIFY(!built);  // gone with the main window
+  QCOMPARE(AboutWindows(), QList<TForm2*>{});
 }
 
 void TForm2Test::qtTextsInTheUsersLanguage() {

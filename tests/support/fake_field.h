@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "fields/field.h"
+#include "fields/linked_fields.h"
 
 namespace fields::testing {
 
@@ -67,5 +68,13 @@ class FakeField : public Field {
   std::function<void()> handler_;
   bool throw_on_set_ = false;
 };
+
+// Routes each fake field's change notification to its handler in `linked`,
+// as a window routes its fields' notifications through TForm1's invChange
+// and AlfaChange.
+inline void RouteChanges(FakeField& Alfa, FakeField& inv, LinkedFields& linked) {
+  Alfa.onTextChanged([&linked] { linked.AlfaChange(); });
+  inv.onTextChanged([&linked] { linked.invChange(); });
+}
 
 }  // namespace fields::testing

@@ -8,9 +8,12 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "tests/support/window_cases.h"
 #include "tests/win32/window_test.h"
+#include "win32/text.h"
 #include "win32/tform1.h"
 #include "win32/tform2.h"
 
@@ -56,6 +59,63 @@ class MainWindowTest : public ::testing::Test {
   }
 
   HWND edit(bool inAlfa) const { return inAlfa ? form_->Alfa : form_->inv; }
+  HWND fieldOf(fields::testing::Edited field) const {
+    return field == fields::testing::Edited::Alfa ? form_->Alfa : form_->inv;
+  }
+
+  // Both fields show what `expected` says, texts and colours; `at` names the
+  // moment in the failure's message.
+  void expectFields(const fields::testing::ExpectedFields& expected, const std::string& at) {
+    using fields::testing::Colour;
+    for (const auto f : {fields::testing::Edited::Alfa, fields::testing::Edited::inv}) {
+      const fields::testing::FieldState& want = expected[f];
+      const COLORREF colour = want.colour == Colour::WindowText ? GetSysColor(COLOR_WINDOWTEXT)
+                              : want.colour == Colour::Black    ? kBlack
+                                                                : kRed;
+      EXPECT_EQ(Narrow(TextOf(fieldOf(f))), want.text) << at << ": " << NameOf(f);
+      EXPECT_EQ(TextColourOf(fieldOf(f)), colour) << at << ": " << NameOf(f) << " not " << want;
+    }
+  }
+
+  // Types `keys` into `field`, which must have the focus, one key at a time
+  // ('\b' is Backspace): a first key replaces a text that is all selected.
+  // After each key both fields must show what `expected` says, with the
+  // caret at the end of what was typed. Returns false on the first failure.
+  bool typeChecked(fields::testing::Edited field, std::string_view keys,
+                   fields::testing::ExpectedFields& expected) {
+    HWND edited = fieldOf(field);
+    DWORD start = 0, end = 0;
+    SendMessageW(edited, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                 reinterpret_cast<LPARAM>(&end));
+    std::string typed = Narrow(TextOf(edited));
+    if (start == 0 && end == TextOf(edited).size()) typed.clear();  // all selected
+    for (const char key : keys) {
+      const std::string at = "after \"" + typed + "\" + '" + (key == '\b' ? "<" : std::string(1, key)) +
+                             "' in " + std::string(NameOf(field));
+      if (GetFocus() != edited) {
+        ADD_FAILURE() << at << ": the focus is elsewhere";
+        return false;
+      }
+      if (key == '\b') {
+        PressKey(VK_BACK);
+        if (!typed.empty()) typed.pop_back();
+      } else {
+        TypeCharacter(static_cast<wchar_t>(key));
+        typed += key;
+      }
+      if (!PumpUntil([&] { return TextOf(edited) == win32_window::Wide(typed); })) {
+        ADD_FAILURE() << at << ": the field holds '" << Narrow(TextOf(edited)) << "'";
+        return false;
+      }
+      expected.edit(field, typed);
+      expectFields(expected, at);
+      SendMessageW(edited, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                   reinterpret_cast<LPARAM>(&end));
+      EXPECT_TRUE(start == typed.size() && end == typed.size()) << at << ": the caret moved";
+      if (::testing::Test::HasFailure()) return false;
+    }
+    return true;
+  }
   HWND other(bool inAlfa) const { return inAlfa ? form_->inv : form_->Alfa; }
 
   void tabTo(HWND field, unsigned modifiers = kNone) {

@@ -54,25 +54,26 @@ class SettingsTest : public MainWindowTest, public ::testing::WithParamInterface
 };
 
 TEST_P(SettingsTest, NextResultUsesTheNewSeparators) {
+  using fields::testing::Edited;
   const bool byTaskbar = GetParam();
+  const fields::testing::SeparatorsCase& row = fields::testing::kSeparatorsCase;
   tabTo(form_->Alfa);
-  ASSERT_FALSE(typeInto(form_->Alfa, form_->inv, L"89.9").empty());
-  EXPECT_EQ(TextOf(form_->inv), L"571.39");
+  fields::testing::ExpectedFields expected(form_->separators());
+  ASSERT_TRUE(typeChecked(Edited::Alfa, row.beforeChange, expected));
 
   SetSeparators(L",", L"\u00A0", byTaskbar);
   EXPECT_EQ(form_->separators().decimal, U',');
   EXPECT_EQ(form_->separators().thousands, U'\u00A0');
-  EXPECT_EQ(TextOf(form_->inv), L"571.39");  // shown texts stay
-  EXPECT_EQ(TextOf(form_->Alfa), L"89.9");
-  ASSERT_FALSE(typeInto(form_->Alfa, form_->inv, L"9").empty());
-  EXPECT_EQ(TextOf(form_->inv), L"5\u00A0728,01");  // 89.99 degrees
+  expectFields(expected, "after the change");  // shown texts stay
+  expected.setSeparators(form_->separators());
+  ASSERT_TRUE(typeChecked(Edited::Alfa, row.afterChange, expected));
+  EXPECT_NE(TextOf(form_->inv).find(L'\u00A0'), std::wstring::npos);  // a thousands group
 
-  // Back to "." and ",": the next result shows them again.
+  // Back to "." and ",": the next results show them again.
   SetSeparators(L".", L",", byTaskbar);
-  ASSERT_FALSE(typeInto(form_->Alfa, form_->inv, L"\b").empty());
-  EXPECT_EQ(TextOf(form_->inv), L"571.39");
-  ASSERT_FALSE(typeInto(form_->Alfa, form_->inv, L"9").empty());
-  EXPECT_EQ(TextOf(form_->inv), L"5,728.01");
+  EXPECT_EQ(form_->separators(), (computation::Separators{U'.', U','}));
+  expected.setSeparators(form_->separators());
+  ASSERT_TRUE(typeChecked(Edited::Alfa, row.afterReturn, expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(Announcements, SettingsTest, ::testing::Values(false, true),

@@ -10,11 +10,13 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
 #include "computation/fp_setting.h"
 #include "design/window_rules.h"
+#include "tests/support/window_cases.h"
 #include "tests/win32/form1_fixture.h"
 #include "tests/win32/window_test.h"
 #include "win32/error_box.h"
@@ -74,77 +76,46 @@ INSTANTIATE_TEST_SUITE_P(Shows, LaunchTest,
                                            LaunchCase{platform::LaunchShow::Maximized, false,
                                                       true}));
 
-struct TypingCase {
-  const char* name;
-  bool inAlfa;
-  std::wstring keys;
-  std::vector<std::wstring> others;  // the other field after each key
-};
+using fields::testing::Edited;
+using fields::testing::ExpectedFields;
+using fields::testing::KeyCase;
 
-class TypingTest : public TForm1Test, public ::testing::WithParamInterface<TypingCase> {};
-
-TEST_P(TypingTest, ConvertsIntoTheOtherFieldOnly) {
-  const TypingCase& c = GetParam();
-  if (c.inAlfa) tabTo(form_->Alfa);
-  EXPECT_EQ(typeInto(edit(c.inAlfa), other(c.inAlfa), c.keys), c.others);
-  // The typed text is never converted back; both fields end black.
-  EXPECT_EQ(TextOf(edit(c.inAlfa)), c.keys);
-  EXPECT_EQ(TextColourOf(edit(c.inAlfa)), kBlack);
-  EXPECT_EQ(TextColourOf(other(c.inAlfa)), kBlack);
-  EXPECT_FALSE(ShowsColour(edit(c.inAlfa), kRed));
-}
-
-// Prefixes are read too: "79." is 79, "0." is 0.
-INSTANTIATE_TEST_SUITE_P(
-    KeyByKey, TypingTest,
-    ::testing::Values(
-        TypingCase{"Alfa20", true, L"20", {L"0.00", L"0.01"}},
-        TypingCase{"Alfa45", true, L"45", {L"0.00", L"0.21"}},
-        TypingCase{"Alfa79_49", true, L"79.49", {L"0.00", L"3.77", L"3.77", L"3.96", L"4.00"}},
-        TypingCase{"Alfa80", true, L"80", {L"0.00", L"4.28"}},
-        TypingCase{
-            "Alfa89_99", true, L"89.99", {L"0.00", L"55.74", L"55.74", L"571.39", L"5,728.01"}},
-        TypingCase{"inv1", false, L"1", {L"64.87"}},
-        TypingCase{"inv0_050", false, L"0.050", {L"0.00", L"0.00", L"0.00", L"29.34", L"29.34"}},
-        TypingCase{"inv0_004", false, L"0.004", {L"0.00", L"0.00", L"0.00", L"0.00", L"13.03"}},
-        TypingCase{"inv0", false, L"0", {L"0.00"}}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-struct RejectedCase {
-  const char* name;
-  bool inAlfa;
-  std::wstring keys;
-  std::wstring otherText;
-  bool otherBlack;  // otherwise never coloured
-};
-
-class RejectedTest : public TForm1Test, public ::testing::WithParamInterface<RejectedCase> {};
-
-TEST_P(RejectedTest, TurnsItsOwnFieldRed) {
-  const RejectedCase& c = GetParam();
-  if (c.inAlfa) tabTo(form_->Alfa);
-  ScopedWindowTextColour navy(RGB(0, 0, 128));
-  ASSERT_FALSE(typeInto(edit(c.inAlfa), other(c.inAlfa), c.keys).empty());
-  EXPECT_EQ(TextColourOf(edit(c.inAlfa)), kRed);
-  if (!TextOf(edit(c.inAlfa)).empty()) {
-    EXPECT_TRUE(ShowsColour(edit(c.inAlfa), kRed));  // and it is painted so
+// A row of the shared cases typed into a window as it opens. The system's
+// window-text colour is changed meanwhile, so that a field the program never
+// coloured can be told from a black one.
+class KeyCaseTest : public TForm1Test, public ::testing::WithParamInterface<KeyCase> {
+ protected:
+  void run() {
+    const KeyCase& row = GetParam();
+    if (row.field == Edited::Alfa) tabTo(form_->Alfa);
+    ScopedWindowTextColour navy(RGB(0, 0, 128));
+    ExpectedFields expected(form_->separators());
+    ASSERT_TRUE(typeChecked(row.field, row.keys, expected)) << row.rule;
+    // What the fields show is painted so.
+    for (const Edited f : {Edited::Alfa, Edited::inv}) {
+      if (expected[f].colour == fields::testing::Colour::Red && !expected[f].text.empty()) {
+        EXPECT_TRUE(ShowsColour(fieldOf(f), kRed)) << row;
+      }
+      if (expected[f].colour != fields::testing::Colour::Red) {
+        EXPECT_FALSE(ShowsColour(fieldOf(f), kRed)) << row;
+      }
+    }
   }
-  EXPECT_EQ(TextOf(other(c.inAlfa)), c.otherText);
-  EXPECT_EQ(TextColourOf(other(c.inAlfa)), c.otherBlack ? kBlack : RGB(0, 0, 128));
+};
+
+std::string RowName(const ::testing::TestParamInfo<KeyCase>& info) {
+  return std::string(info.param.name);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, RejectedTest,
-    ::testing::Values(RejectedCase{"AlfaEmptied", true, L"5\b", L"0.00", true},
-                      RejectedCase{"AlfaTrailingBlank", true, L"5 ", L"0.00", true},
-                      RejectedCase{"AlfaComma", true, L"1,5", L"0.00", true},
-                      RejectedCase{"AlfaThePole", true, L"90", L"0.00", true},
-                      RejectedCase{"AlfaNegative", true, L"-1", L"1.00", false},
-                      RejectedCase{"invEmptied", false, L"\b", L"", false},
-                      RejectedCase{"invAbove4", false, L"5", L"", false},
-                      RejectedCase{"invInfinity", false, L"1e5120", L"64.87", true},
-                      RejectedCase{"invComma", false, L"0,05", L"0.00", true}),
-    [](const auto& info) { return std::string(info.param.name); });
+using TypingTest = KeyCaseTest;
+TEST_P(TypingTest, ConvertsIntoTheOtherFieldOnly) { run(); }
+INSTANTIATE_TEST_SUITE_P(KeyByKey, TypingTest, ::testing::ValuesIn(fields::testing::kTypedCases),
+                         RowName);
+
+using RejectedTest = KeyCaseTest;
+TEST_P(RejectedTest, TurnsItsOwnFieldRed) { run(); }
+INSTANTIATE_TEST_SUITE_P(Texts, RejectedTest, ::testing::ValuesIn(fields::testing::kRejectedCases),
+                         RowName);
 
 // What a test thread saw of the error box, which it found and answered.
 struct ErrorBoxSeen {
@@ -187,22 +158,24 @@ std::thread AnswerErrorBox(ErrorBoxSeen& seen, const std::wstring& caption, HWND
 class OverflowTest : public TForm1Test, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(OverflowTest, ShowsTheErrorBoxAndTheProgramWorksOn) {
-  const bool inAlfa = GetParam();
-  HWND field = edit(inAlfa);
-  HWND otherField = other(inAlfa);
-  if (inAlfa) tabTo(form_->Alfa);
-  ASSERT_FALSE(typeInto(field, otherField, L"1e500").empty());
-  EXPECT_EQ(TextColourOf(field), kRed);  // 1e500 is read: above the range
-  const std::wstring otherText = TextOf(otherField);
-  EXPECT_EQ(otherText, inAlfa ? L"0.00" : L"64.87");  // left by the "1"
+  const Edited edited = GetParam() ? Edited::Alfa : Edited::inv;
+  HWND field = fieldOf(edited);
+  if (edited == Edited::Alfa) tabTo(form_->Alfa);
+  ExpectedFields expected(form_->separators());
+  const std::string_view keys = fields::testing::kOverflowKeys;
+  ASSERT_TRUE(typeChecked(edited, keys.substr(0, keys.size() - 1), expected));
+  ASSERT_FALSE(expected.overflow());
 
   ErrorBoxSeen seen;
   std::thread answer = AnswerErrorBox(seen, win32_window::ApplicationTitle(), form_->Form1);
-  TypeCharacter(L'0');  // "1e5000" overflows the reader
-  const bool typed = PumpUntil([&] { return TextOf(field) == L"1e5000" && seen.found; }, 15000);
+  TypeCharacter(static_cast<wchar_t>(keys.back()));  // the reader overflows
+  const std::wstring all = win32_window::Wide(keys);
+  const bool typed = PumpUntil([&] { return TextOf(field) == all && seen.found; }, 15000);
   answer.join();
   ASSERT_TRUE(typed);
   Pump();
+  expected.edit(edited, std::string(keys));
+  ASSERT_TRUE(expected.overflow());
   EXPECT_EQ(seen.text, L"Floating point overflow.");
   EXPECT_EQ(seen.caption, L"tform1_test");  // the executable's name
   EXPECT_EQ(win32_window::ApplicationTitle(), L"tform1_test");
@@ -210,8 +183,7 @@ TEST_P(OverflowTest, ShowsTheErrorBoxAndTheProgramWorksOn) {
   EXPECT_TRUE(seen.stopIcon);
   EXPECT_TRUE(seen.mainWindowDisabled);  // task-modal
   EXPECT_TRUE(IsWindowEnabled(form_->Form1));
-  EXPECT_EQ(TextColourOf(field), kBlack);  // the handler stopped after its first step
-  EXPECT_EQ(TextOf(otherField), otherText);
+  expectFields(expected, "after the overflow");  // the handler stopped after its first step
   EXPECT_EQ(computation::X87ControlWord(), computation::kX87ControlWord);
 
   // The program works on: the next keys convert as before.
@@ -219,9 +191,8 @@ TEST_P(OverflowTest, ShowsTheErrorBoxAndTheProgramWorksOn) {
   ASSERT_TRUE(PumpUntil([&] { return GetFocus() == field; }));
   PressKey('A', kControl);
   Pump();
-  ASSERT_FALSE(typeInto(field, otherField, L"1").empty());
-  EXPECT_EQ(TextOf(otherField), inAlfa ? L"0.00" : L"64.87");
-  EXPECT_EQ(TextColourOf(field), kBlack);
+  ASSERT_TRUE(typeChecked(edited, "1", expected));
+  EXPECT_TRUE(expected.accepted());
 }
 
 INSTANTIATE_TEST_SUITE_P(Fields, OverflowTest, ::testing::Values(false, true),

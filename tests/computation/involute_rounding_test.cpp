@@ -1,0 +1,317 @@
+// Involute against MPFR bit for bit: the extended value nearest to the exact
+// tan(x) - x, on random angles and on the arguments hardest to round.
+//
+// The random counts are 10^6 for each spread (10^5 under the sanitizers);
+// INVOLUTE_ROUNDING_SAMPLES=n sets another.
+#include <gtest/gtest.h>
+
+#include <mpfr.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+
+#include "computation/involute.h"
+#include "computation/involute_detail.h"
+#include "tests/support/extended_bits.h"
+
+namespace computation {
+namespace {
+
+using testing_bits::Bits;
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr long kDefaultSamples = 100000;
+#else
+constexpr long kDefaultSamples = 1000000;
+#endif
+
+long Samples() {
+  const char* text = std::getenv("INVOLUTE_ROUNDING_SAMPLES");
+  return text != nullptr ? std::atol(text) : kDefaultSamples;
+}
+
+bool SameBits(Extended a, Extended b) {
+  const ExtendedBits x = ToBits(a), y = ToBits(b);
+  return x.signExponent == y.signExponent && x.significand == y.significand;
+}
+
+// The extended nearest to tan(x) - x, |x| < 2: computed with p bits and
+// rounded when both ends of the error's interval round alike, else again
+// with 2p bits. For |x| < 2^-100 from the Taylor series x^3/3 + 2x^5/15 +
+// 17x^7/315, which leaves out less than 2^-600 of the value; above, as the
+// difference tan(x) - x, with p large enough for the cancellation.
+Extended Reference(Extended x) {
+  if (x == 0) return 0.0L;
+  mpfr_prec_t p = 320;
+  for (;;) {
+    mpfr_t a, t, r, err, lo, hi;
+    mpfr_inits2(p, a, t, r, err, lo, hi, static_cast<mpfr_ptr>(nullptr));
+    mpfr_set_ld(a, x, MPFR_RNDN);
+    const long e = mpfr_get_exp(a);
+    if (e < -100) {
+      // r = x^3 (1/3 + x^2 (2/15 + x^2 17/315)); each operation rounds, and
+      // the three left-out terms and the roundings stay below 2^-(p - 8) r.
+      mpfr_sqr(t, a, MPFR_RNDN);
+      mpfr_set_ui(r, 17, MPFR_RNDN);
+      mpfr_div_ui(r, r, 315, MPFR_RNDN);
+      mpfr_mul(r, r, t, MPFR_RNDN);
+      mpfr_set_ui(err, 2, MPFR_RNDN);
+      mpfr_div_ui(err, err, 15, MPFR_RNDN);
+      mpfr_add(r, r, err, MPFR_RNDN);
+      mpfr_mul(r, r, t, MPFR_RNDN);
+      mpfr_set_ui(err, 1, MPFR_RNDN);
+      mpfr_div_ui(err, err, 3, MPFR_RNDN);
+      mpfr_add(r, r, err, MPFR_RNDN);
+      mpfr_mul(r, r, t, MPFR_RNDN);
+      mpfr_mul(r, r, a, MPFR_RNDN);
+      mpfr_abs(err, r, MPFR_RNDN);
+      mpfr_mul_2si(err, err, -(p - 8), MPFR_RNDU);
+    } else {
+      // tan rounds by half a unit of tan's last place, the difference by
+      // half a unit of its own; p - 2 |e| - 260 > 64 bits of the
+      // difference survive the cancellation (tan x - x ~ x^3 / 3).
+      mpfr_set_prec(t, p + 2 * (e < 0 ? -e : 0));
+      mpfr_tan(t, a, MPFR_RNDN);
+      mpfr_sub(r, t, a, MPFR_RNDN);
+      mpfr_set_ui_2exp(err, 1, mpfr_get_exp(t) - static_cast<long>(mpfr_get_prec(t)), MPFR_RNDU);
+      mpfr_set_ui_2exp(lo, 1, mpfr_get_exp(r) - p, MPFR_RNDU);
+      mpfr_add(err, err, lo, MPFR_RNDU);
+    }
+    mpfr_sub(lo, r, err, MPFR_RNDD);
+    mpfr_add(hi, r, err, MPFR_RNDU);
+    const Extended low = mpfr_get_ld(lo, MPFR_RNDN), high = mpfr_get_ld(hi, MPFR_RNDN);
+    mpfr_clears(a, t, r, err, lo, hi, static_cast<mpfr_ptr>(nullptr));
+    if (SameBits(low, high)) return low;
+    p *= 2;
+  }
+}
+
+// Draws angles from one seeded generator, the same on every run.
+class Draw {
+ public:
+  explicit Draw(std::uint64_t seed) : bits_(seed) {}
+
+  // Uniform in degrees over [0, 90), as the angle field passes them: a
+  // random extended a, then a * pi/180 rounded.
+  Extended Degrees() {
+    const Extended unit = static_cast<Extended>(bits_() >> 1) * 0x1p-63L;
+    return unit * 90 * kRadiansPerDegree;
+  }
+
+  // Log-uniform over 2^-16445 <= |x| < 2, either sign: every biased exponent
+  // from 0 (the subnormals) to 16383 equally often, a random significand.
+  Extended LogUniform() {
+    const std::uint64_t r = bits_();
+    const auto biased = static_cast<std::uint16_t>(r % 16384);
+    const std::uint16_t sign = (r >> 20) & 1 ? 0x8000 : 0;
+    std::uint64_t significand = bits_();
+    if (biased == 0) {
+      significand >>= 1 + (r >> 24) % 63;  // subnormals of every length
+      if (significand == 0) significand = 1;
+    } else {
+      significand |= std::uint64_t{1} << 63;
+    }
+    return FromBits({static_cast<std::uint16_t>(sign | biased), significand});
+  }
+
+ private:
+  std::mt19937_64 bits_;
+};
+
+// Checks Involute(x) for n draws; reports the first few misroundings and
+// how many the 128-bit first attempt left undecided.
+template <typename Next>
+void ExpectCorrectlyRounded(long n, Next next) {
+  long wrong = 0, undecided = 0;
+  for (long i = 0; i < n; ++i) {
+    const Extended x = next();
+    const Extended got = Involute(x), want = Reference(x);
+    Extended first;
+    if (!detail::InvoluteWithLimbs(x, 2, &first)) ++undecided;
+    if (!SameBits(got, want) && ++wrong <= 10)
+      ADD_FAILURE() << "x = " << Bits(x) << ": " << Bits(got) << ", nearest " << Bits(want);
+  }
+  EXPECT_EQ(wrong, 0) << "misrounded of " << n;
+  std::printf("%ld arguments, %ld misrounded, %ld left to the wider attempts\n", n, wrong,
+              undecided);
+}
+
+TEST(InvoluteRounding, UniformInDegrees) {
+  Draw draw(20261220);
+  ExpectCorrectlyRounded(Samples(), [&] { return draw.Degrees(); });
+}
+
+TEST(InvoluteRounding, LogUniformDownToTheSmallestSubnormal) {
+  Draw draw(16445);
+  ExpectCorrectlyRounded(Samples(), [&] { return draw.LogUniform(); });
+}
+
+struct HardRow {
+  ExtendedBits x;
+  ExtendedBits involute;  // the extended nearest to tan(x) - x
+  int first_decides;      // the fewest limbs that decide it (0: no series needed)
+  const char* reason;
+};
+void PrintTo(const HardRow& r, std::ostream* os) { *os << r.reason; }
+
+// Every row against MPFR and its own bits, and decided only from the
+// precision the row names on: the wider attempts are exercised.
+class InvoluteHard : public testing::TestWithParam<HardRow> {};
+
+TEST_P(InvoluteHard, IsTheNearestAndNeedsItsPrecision) {
+  const HardRow& row = GetParam();
+  const Extended x = FromBits(row.x);
+  const Extended got = Involute(x);
+  EXPECT_PRED2(SameBits, got, FromBits(row.involute)) << Bits(got);
+  EXPECT_PRED2(SameBits, got, Reference(x)) << Bits(Reference(x));
+  for (int limbs = 2; limbs <= detail::kMostInvoluteLimbs; limbs *= 2) {
+    Extended r;
+    EXPECT_EQ(detail::InvoluteWithLimbs(x, limbs, &r), limbs >= row.first_decides) << limbs;
+  }
+}
+
+// m = 0xE8977C0000000000 = 3 n 2^42 with n = 1270261 makes 9 n^3 =
+// 0x1000040E8CD377735 odd and of 65 bits, so for x = m 2^(E - 63) the
+// leading term x^3 / 3 = 9 n^3 2^(3 E - 63) is exactly a midpoint between two
+// extended values (significands ...9A and ...9B). tan x - x lies above it by
+// about 2 x^2 / 5 of itself: it rounds up, away from the even neighbour, and
+// only the x^5 term says so. The smaller x, the closer to the midpoint.
+constexpr std::uint64_t kMidpointCube = 0xE8977C0000000000;
+
+const HardRow kHardRows[] = {
+    // The midpoint family, from exact cubes to the series.
+    {.x = {0x3F9D, kMidpointCube},
+     .involute = {0x3EDA, 0x80002074669BBB9B},
+     .first_decides = 2,
+     .reason = "x < 2^-97: the exact cube path; 2^-196 of itself from the midpoint"},
+    {.x = {0x3F9E, kMidpointCube},
+     .involute = {0x3EDD, 0x80002074669BBB9B},
+     .first_decides = 4,
+     .reason = "x >= 2^-97: the first x of the series; 2^-194 from the midpoint"},
+    {.x = {0x3FC3, kMidpointCube},
+     .involute = {0x3F4C, 0x80002074669BBB9B},
+     .first_decides = 4,
+     .reason = "2^-60 <= x < 2^-59: 2^-120 from the midpoint"},
+    {.x = {0x3FCB, kMidpointCube},
+     .involute = {0x3F64, 0x80002074669BBB9B},
+     .first_decides = 4,
+     .reason = "2^-52 <= x < 2^-51: 2^-104, the last x that 128 bits leave open"},
+    {.x = {0x3FCC, kMidpointCube},
+     .involute = {0x3F67, 0x80002074669BBB9B},
+     .first_decides = 2,
+     .reason = "2^-51 <= x < 2^-50: 2^-102, 128 bits decide"},
+    {.x = {0x3FD7, kMidpointCube},
+     .involute = {0x3F88, 0x80002074669BBB9B},
+     .first_decides = 2,
+     .reason = "2^-40 <= x < 2^-39: 2^-80"},
+    // Exact cubes elsewhere.
+    {.x = {0x3F9C, 0xC000000000000000},
+     .involute = {0x3ED6, 0x9000000000000000},
+     .first_decides = 2,
+     .reason = "x = 3 2^-100: x^3 / 3 = 9 2^-300 exactly, the excess below half a unit"},
+    {.x = {0x2A96, 0xC000000000000000},
+     .involute = {0x0000, 0x0000000000000005},
+     .first_decides = 2,
+     .reason = "x = 3 2^-5482: x^3 / 3 = 4.5 smallest subnormals, rounds up to 5, not to even 4"},
+    {.x = {0x2A95, 0xB89BA24891F7B2E6},
+     .involute = {0x0000, 0x0000000000000000},
+     .first_decides = 2,
+     .reason = "the last x whose x^3 / 3 is below half the smallest subnormal: 0"},
+    {.x = {0x2A95, 0xB89BA24891F7B2E7},
+     .involute = {0x0000, 0x0000000000000001},
+     .first_decides = 2,
+     .reason = "the first x above it: the smallest subnormal"},
+    {.x = {0x0000, 0x0000000000000001},
+     .involute = {0x0000, 0x0000000000000000},
+     .first_decides = 2,
+     .reason = "the smallest subnormal angle: 0"},
+    {.x = {0x8000, 0x0000000000000000},
+     .involute = {0x0000, 0x0000000000000000},
+     .first_decides = 2,
+     .reason = "-0: +0"},
+    // Where the method changes: the complement pi/2 - x from 3/4 on.
+    {.x = {0x3FFE, 0xBFFFFFFFFFFFFFFF},
+     .involute = {0x3FFC, 0xB9F46C221DDD7C15},
+     .first_decides = 2,
+     .reason = "the last x below 3/4: the sine and cosine series of x"},
+    {.x = {0x3FFE, 0xC000000000000000},
+     .involute = {0x3FFC, 0xB9F46C221DDD7C18},
+     .first_decides = 2,
+     .reason = "x = 3/4: the series of pi/2 - x"},
+    // The pole.
+    {.x = {0x3FFF, 0xC90FDAA22168C234},
+     .involute = {0x403E, 0xA686780675D73F73},
+     .first_decides = 2,
+     .reason = "the largest accepted angle, just below 90 degrees: 1.2e19"},
+    {.x = {0x3FFF, 0xC90FDAA22168C235},
+     .involute = {0xC040, 0x8A51E04DAABDA35F},
+     .first_decides = 2,
+     .reason = "90 degrees, 2.5e-20 past pi/2: -3.98679762981e19"},
+    // The closest of 1.2e8 random angles (involute_hard_search, seeds 11 to 14,
+    // 3e7 each), 2^-27 to 2^-26 units of the last place from a midpoint.
+    {.x = {0x3FBF, 0x96C5DF908F6C8A4E},
+     .involute = {0x3F3E, 0x8B7687D2CE448C00},
+     .first_decides = 2,
+     .reason = "6.39e-20 rad: 6.09e-09 units of the last place from the midpoint"},
+    {.x = {0x3FFF, 0xC45517259AEFF83A},
+     .involute = {0x4003, 0xCC2458D6F5C3B881},
+     .first_decides = 2,
+     .reason = "1.53 rad: 8.32e-09 units of the last place from the midpoint"},
+    {.x = {0x3FFC, 0x9F84ACA7808B2B44},
+     .involute = {0x3FF5, 0xA6C8EFC655599415},
+     .first_decides = 2,
+     .reason = "0.156 rad: 9.33e-09 units of the last place from the midpoint"},
+    {.x = {0x3FE9, 0xE9F2A55165A1FF94},
+     .involute = {0x3FBE, 0x8240A095EAE7FEE9},
+     .first_decides = 2,
+     .reason = "4.36e-07 rad: 1.48e-08 units of the last place from the midpoint"},
+    {.x = {0x3FFF, 0x96DD7773FE327856},
+     .involute = {0x3FFF, 0x9E9FA7F2E8B16816},
+     .first_decides = 2,
+     .reason = "1.18 rad: 1.5e-08 units of the last place from the midpoint"},
+    {.x = {0x3FC6, 0xB5C61600682E6A2A},
+     .involute = {0x3F53, 0xF463B387EA657DC0},
+     .first_decides = 2,
+     .reason = "9.85e-18 rad: 1.7e-08 units of the last place from the midpoint"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, InvoluteHard, testing::ValuesIn(kHardRows));
+
+// v with its sign bit flipped (0 - v would turn -0 into +0).
+Extended Negated(Extended v) {
+  ExtendedBits b = ToBits(v);
+  b.signExponent ^= 0x8000;
+  return FromBits(b);
+}
+
+// Involute(-x) = -Involute(x), bit for bit, the sign of a zero result
+// included, on both spreads (x = 0 aside: both zeros give +0).
+TEST(InvoluteRounding, IsOdd) {
+  Draw draw(7);
+  long failures = 0;
+  for (long i = 0; i < Samples() / 10; ++i) {
+    const Extended x = i % 2 ? draw.Degrees() : draw.LogUniform();
+    const Extended minus = Involute(Negated(x)), plus = Involute(x);
+    if (x != 0 && !SameBits(minus, Negated(plus)) && ++failures <= 10)
+      ADD_FAILURE() << Bits(x) << ": " << Bits(minus) << " vs " << Bits(plus);
+  }
+}
+
+// Outside |x| < 2 there is no angle to convert: a quiet NaN.
+TEST(InvoluteRounding, NaNOutsideTheDomain) {
+  for (const ExtendedBits x : {ExtendedBits{0x4000, 0x8000000000000000},     // 2
+                               ExtendedBits{0xC000, 0x8000000000000000},     // -2
+                               ExtendedBits{0x7FFF, 0x8000000000000000},     // infinity
+                               ExtendedBits{0x7FFF, 0xC000000000000000},     // NaN
+                               ExtendedBits{0x3FFF, 0x4000000000000000}}) {  // unnormal
+    const ExtendedBits r = ToBits(Involute(FromBits(x)));
+    EXPECT_EQ(r.signExponent & 0x7FFF, 0x7FFF) << std::hex << x.signExponent;
+    EXPECT_NE(r.significand << 1, 0u) << std::hex << x.signExponent;
+  }
+}
+
+}  // namespace
+}  // namespace computation
