@@ -1,6 +1,7 @@
 // The main window under a long, random but reproducible stream of real key
-// and mouse events in both fields, and under pastes of very long and of
-// non-ASCII texts. A monitor connected to both fields' textChanged, after
+// and mouse events in both fields (its pastes include every text of the
+// window's shared cases, tests/support/window_cases.h), and under pastes of
+// very long and of non-ASCII texts. A monitor connected to both fields' textChanged, after
 // the window's own handler, checks every change as it happens:
 //   - a change of the field that has the focus is the user's edit; the field
 //     keeps exactly that text and is red exactly when the text is rejected
