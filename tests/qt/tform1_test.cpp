@@ -180,7 +180,9 @@ class TForm1Test : public QObject {
 
  private:
   void activate();
-  QLineEdit* fieldOf(Edited field) const { return field == Edited::Alfa ? form_->Alfa : form_->inv; }
+  QLineEdit* fieldOf(Edited field) const {
+    return field == Edited::Alfa ? form_->Alfa : form_->inv;
+  }
   // Types `keys` into `field`, which must have the focus, one key at a time
   // ('\b' is Backspace): a first key replaces a text that is all selected.
   // After each key both fields must show what `expected` says, and the caret
@@ -219,9 +221,9 @@ void TForm1Test::typeChecked(Edited field, std::string_view keys, ExpectedFields
   QLineEdit* edit = fieldOf(field);
   std::string typed = edit->hasSelectedText() ? std::string() : edit->text().toStdString();
   for (const char key : keys) {
-    const QString at = QStringLiteral("after \"%1\" + '%2' in %3")
-                           .arg(QString::fromStdString(typed), QChar(key == '\b' ? '<' : key),
-                                edit->objectName());
+    const QString at =
+        QStringLiteral("after \"%1\" + '%2' in %3")
+            .arg(QString::fromStdString(typed), QChar(key == '\b' ? '<' : key), edit->objectName());
     QVERIFY2(QApplication::focusWidget() == edit, qPrintable(at + ": the focus is elsewhere"));
     if (key == '\b') {
       QTest::keyClick(edit, Qt::Key_Backspace);
@@ -710,8 +712,8 @@ void TForm1Test::fieldTextReadableInEveryTheme() {
   // "20" in Alfa is accepted and writes inv; the "0" after it is rejected.
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   QTest::keyClicks(form_->Alfa, "200");
-  QCOMPARE(form_->inv->text(),
-           QString::fromStdString(fields::testing::ShownFor(Edited::Alfa, "20", form_->separators())));
+  QCOMPARE(form_->inv->text(), QString::fromStdString(fields::testing::ShownFor(
+                                   Edited::Alfa, "20", form_->separators())));
   QApplication::setPalette(NamedPalette(shownUnder, platform));
 
   const QColor base = NamedPalette(shownUnder, platform).color(QPalette::Base);

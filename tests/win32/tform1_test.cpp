@@ -274,9 +274,12 @@ TEST_F(TForm1Test, AClickEntersAFieldWithoutSelecting) {
 
 TEST_F(TForm1Test, CoveredControlsExistButCannotBeReached) {
   // With the design's texts (tests/design pins those).
-  for (const auto& [control, name] : {std::pair{form_->Edit1, "Edit1"}, {form_->Button1, "Button1"},
-                                      {form_->Label1, "Label1"}, {form_->Label2, "Label2"},
-                                      {form_->Label3, "Label3"}, {form_->Label7, "Label7"}}) {
+  for (const auto& [control, name] : {std::pair{form_->Edit1, "Edit1"},
+                                      {form_->Button1, "Button1"},
+                                      {form_->Label1, "Label1"},
+                                      {form_->Label2, "Label2"},
+                                      {form_->Label3, "Label3"},
+                                      {form_->Label7, "Label7"}}) {
     EXPECT_EQ(Narrow(TextOf(control)), design::ControlNamed(design::kForm1, name).text) << name;
   }
   for (HWND covered : {form_->Label1, form_->Edit1, form_->Label2, form_->Label3, form_->Button1}) {
