@@ -121,7 +121,8 @@ std::string ModelFormat(Extended v, const DisplayRule& rule) {
     ++e;
   }
   char buf[32];
-  std::snprintf(buf, sizeof buf, "%0*" PRIuMAX, rule.first_rounding_digits, mpfr_get_uj(m.x, MPFR_RNDN));
+  std::snprintf(buf, sizeof buf, "%0*" PRIuMAX, rule.first_rounding_digits,
+                mpfr_get_uj(m.x, MPFR_RNDN));
   const std::string digits = buf;
   const int p = std::min(e + rule.decimals, rule.significant_digits);
   if (p < 0) return zero;
@@ -250,7 +251,9 @@ const RuleCase kRules[] = {
     {.name = "ThreeDecimals",
      .format = &number_text_detail::Format<kThreeDecimals>,
      .rule = kThreeDecimals},
-    {.name = "EightDigits", .format = &number_text_detail::Format<kEightDigits>, .rule = kEightDigits},
+    {.name = "EightDigits",
+     .format = &number_text_detail::Format<kEightDigits>,
+     .rule = kEightDigits},
     {.name = "FromABillion",
      .format = &number_text_detail::Format<kFromABillion>,
      .rule = kFromABillion},
