@@ -26,6 +26,24 @@ BENCH_PACKAGES=("${BUILD_PACKAGES[@]}" xvfb xauth libx11-dev libxdamage-dev dbus
 # The fonts the windows are drawn with under wine (scripts/test-fontconfig.sh).
 WINDOWS_PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64-posix wine64 googletest locales
   icoutils nsis xvfb xauth xdotool fonts-liberation fonts-dejavu-core)
+# The arm64 cross build and its tests under qemu-user (scripts/test-arm64.sh):
+# the cross compiler, qemu, GoogleTest's source to build for the target, and
+# the target's MPFR and Google Benchmark from Debian's arm64 archive
+# (multiarch: ensure_architecture arm64 first).
+ARM64_PACKAGES=(cmake ninja-build g++-aarch64-linux-gnu qemu-user googletest
+  libmpfr-dev:arm64 libbenchmark-dev:arm64)
+
+# ensure_architecture ARCH: lets dpkg install ARCH's packages beside the
+# host's (multiarch); the next apt-get update reads ARCH's package lists.
+ensure_architecture() {
+  dpkg --print-foreign-architectures | grep -qx "$1" && return 0
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "dpkg does not take $1 packages; run this as root, or run dpkg --add-architecture $1." >&2
+    return 1
+  fi
+  dpkg --add-architecture "$1"
+  apt-get update -qq
+}
 
 # ensure_packages PKG...: installs the packages that are not installed yet;
 # runs apt-get update first, once, only when something is missing.

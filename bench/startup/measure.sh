@@ -190,13 +190,13 @@ sort -t $'\t' -k1,1 -k2,2 -k3,3g "$work/runs" | awk -F'\t' -v floors="$floors" '
   function median(k) { return c[k] % 2 ? v[k, (c[k] + 1) / 2] : (v[k, c[k] / 2] + v[k, c[k] / 2 + 1]) / 2 }
   END {
     nfl = split(floors, fl, " ")
-    printf "%-16s %-22s %5s %10s %10s", "figure", "program", "n", "min", "median"
+    printf "%-16s %-28s %5s %10s %10s", "figure", "program", "n", "min", "median"
     for (i = 1; i <= nfl; i++) printf " %8s", "/ " fl[i]
     printf "\n"
     for (f = 1; f <= nf; f++) for (p = 1; p <= np; p++) {
       k = fig[f] SUBSEP prog[p]
       if (!(k in c)) continue
-      printf "%-16s %-22s %5d %10.3f %10.3f", fig[f], prog[p], c[k], v[k, 1], median(k)
+      printf "%-16s %-28s %5d %10.3f %10.3f", fig[f], prog[p], c[k], v[k, 1], median(k)
       s = index(prog[p], "/") ? substr(prog[p], index(prog[p], "/")) : ""
       for (i = 1; i <= nfl; i++) {
         fk = fig[f] SUBSEP fl[i] s
