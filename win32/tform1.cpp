@@ -15,7 +15,6 @@ namespace win32_window {
 namespace {
 
 constexpr UINT_PTR kCoveredSubclass = 1;
-constexpr UINT_PTR kFieldSubclass = 2;
 
 // Edit1 and Button1: enabled and visible, yet they never hold the focus and
 // take no keyboard input. A focus given to one (a click through a gap, an
@@ -55,18 +54,6 @@ LRESULT CALLBACK CoveredProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
       0);
 }
 
-// inv and Alfa: a key pressed in either takes inv's tool-tip away at once.
-LRESULT CALLBACK FieldProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                           DWORD_PTR refData) noexcept {
-  return Guarded(
-      [&]() -> LRESULT {
-        if (message == WM_KEYDOWN || message == WM_SYSKEYDOWN)
-          SendMessageW(reinterpret_cast<HWND>(refData), TTM_POP, 0, 0);
-        return DefSubclassProc(window, message, wParam, lParam);
-      },
-      0);
-}
-
 }  // namespace
 
 TForm1::TForm1(computation::Separators separators) {
@@ -96,8 +83,6 @@ TForm1::TForm1(computation::Separators separators) {
   buildToolTip();
   SetWindowSubclass(Edit1, CoveredProc, kCoveredSubclass, reinterpret_cast<DWORD_PTR>(inv));
   SetWindowSubclass(Button1, CoveredProc, kCoveredSubclass, reinterpret_cast<DWORD_PTR>(inv));
-  SetWindowSubclass(inv, FieldProc, kFieldSubclass, reinterpret_cast<DWORD_PTR>(ToolTip));
-  SetWindowSubclass(Alfa, FieldProc, kFieldSubclass, reinterpret_cast<DWORD_PTR>(ToolTip));
 
   // The focus starts in inv with its text selected: what is typed first
   // replaces it.
@@ -107,6 +92,10 @@ TForm1::TForm1(computation::Separators separators) {
   // The fields are linked only now that their initial texts are in place.
   invField_ = std::make_unique<EditField>(inv);
   AlfaField_ = std::make_unique<EditField>(Alfa);
+  // The pointer over either field goes to inv's tool-tip; a key in either
+  // takes it away.
+  invField_->relayTo(ToolTip);
+  AlfaField_->relayTo(ToolTip);
   fields_ = std::make_unique<fields::LinkedFields>(*AlfaField_, *invField_, separators);
   invField_->onTextChanged([this] { invChange(); });
   AlfaField_->onTextChanged([this] { AlfaChange(); });
@@ -151,7 +140,7 @@ void TForm1::buildToolTip() {
   std::wstring text = Wide(tip.text);
   TOOLINFOW tool{};
   tool.cbSize = sizeof tool;
-  tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+  tool.uFlags = TTF_IDISHWND;  // the field relays its mouse messages
   tool.hwnd = Form1;
   tool.uId = reinterpret_cast<UINT_PTR>(builder_->control(tip.control));
   tool.lpszText = text.data();
