@@ -12,49 +12,6 @@
 #include "win32/tform2.h"
 
 namespace win32_window {
-namespace {
-
-constexpr UINT_PTR kCoveredSubclass = 1;
-
-// Edit1 and Button1: enabled and visible, yet they never hold the focus and
-// take no keyboard input. A focus given to one (a click through a gap, an
-// accessibility tool) goes on at once to `refData`, the field that had it
-// or inv.
-LRESULT CALLBACK CoveredProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                             DWORD_PTR refData) noexcept {
-  return Guarded(
-      [&]() -> LRESULT {
-        switch (message) {
-          case WM_SETFOCUS: {
-            HWND previous = reinterpret_cast<HWND>(wParam);
-            HWND root = GetAncestor(window, GA_ROOT);
-            const bool back = previous && previous != window && IsChild(root, previous) &&
-                              (GetWindowLongPtrW(previous, GWL_STYLE) & WS_TABSTOP);
-            SetFocus(back ? previous : reinterpret_cast<HWND>(refData));
-            return 0;
-          }
-          case WM_MOUSEACTIVATE:
-            return MA_NOACTIVATE;
-          case WM_KEYDOWN:
-          case WM_KEYUP:
-          case WM_CHAR:
-          case WM_PASTE:
-          case WM_CUT:
-          case WM_CLEAR:
-          case WM_UNDO:
-          case EM_UNDO:
-          case WM_LBUTTONDOWN:
-          case WM_LBUTTONDBLCLK:
-          case WM_RBUTTONDOWN:
-            return 0;
-          default:
-            return DefSubclassProc(window, message, wParam, lParam);
-        }
-      },
-      0);
-}
-
-}  // namespace
 
 TForm1::TForm1(computation::Separators separators) {
   const design::Form& form = design::kForm1;
@@ -81,8 +38,6 @@ TForm1::TForm1(computation::Separators separators) {
   Alfa = builder_->control("Alfa");
 
   buildToolTip();
-  SetWindowSubclass(Edit1, CoveredProc, kCoveredSubclass, reinterpret_cast<DWORD_PTR>(inv));
-  SetWindowSubclass(Button1, CoveredProc, kCoveredSubclass, reinterpret_cast<DWORD_PTR>(inv));
 
   // The focus starts in inv with its text selected: what is typed first
   // replaces it.
