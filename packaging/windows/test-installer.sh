@@ -245,6 +245,8 @@ page() {
   xdotool windowfocus --sync "$page_window" 2>/dev/null || true
 }
 keys() { xdotool key --clearmodifiers "$@"; }
+# shot NAME: saves the page as it is now as NAME (with -o).
+shot() { sleep 0.3; [ -z "$shots" ] || import -window "$page_window" "$shots/$1.png"; }
 # click X Y: a left click at X, Y in the installer's window (96 dpi).
 click() { xdotool mousemove --window "$page_window" "$1" "$2" click 1; }
 interactive_gone() { ! installer_window; }
@@ -269,7 +271,8 @@ check_uninstalled
 echo "== 4. interactive, all users, as administrator"
 w 180 "$installer" &
 run=$!
-page installer-all-1-mode; click 60 150; keys Return  # "Установить для всех пользователей"
+page installer-all-1-mode; click 60 150  # "Установить для всех пользователей"
+shot installer-all-1-mode-chosen; keys Return
 page installer-all-2-license; keys Return
 page installer-all-3-folder; keys Return
 page installer-all-4-finish; keys Return  # no "Run": started as administrator
