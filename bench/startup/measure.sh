@@ -96,7 +96,7 @@ cleanup() {
 }
 trap cleanup EXIT
 start_xvfb "$work" || exit 1
-taskset -pc "$cpu_a" "$xvfb_pid" >/dev/null
+taskset -apc "$cpu_a" "$xvfb_pid" >/dev/null
 
 # The programs, floors first: name, environment, command line.
 declare -A env cmd
@@ -120,11 +120,12 @@ else
   floors="bare fair"
   export WINEPREFIX="$build/wineprefix" WINEARCH=win64 WINEDEBUG=-all
   export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
-  [ -f "$WINEPREFIX/system.reg" ] ||
-    timeout 180 "$wine" wineboot -i </dev/null >/dev/null 2>&1 || { echo "wineboot failed" >&2; exit 1; }
   # One wineserver and wine's own services for every run, as on a desktop
   # where wine already runs; started on core A.
+  mkdir -p "$WINEPREFIX"
   timeout 20 taskset -c "$cpu_a" "$wineserver" -p </dev/null >/dev/null 2>&1 || true
+  [ -f "$WINEPREFIX/system.reg" ] || taskset -c "$cpu_a" timeout 180 "$wine" wineboot -i \
+    </dev/null >/dev/null 2>&1 || { echo "wineboot failed" >&2; exit 1; }
   taskset -c "$cpu_a" timeout 60 "$wine" cmd /c exit </dev/null >/dev/null 2>&1 || true
   add bare "" "$wine $exe_dir/bare_win32.exe"
   add fair "" "$wine $exe_dir/fair_win32.exe"
