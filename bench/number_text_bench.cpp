@@ -75,7 +75,7 @@ using computation::Extended;
   for (; p != frac_end; ++p) {
     if (*p == '.') continue;
     value *= 10;
-    if (std::isinf(value)) throw computation::FloatingPointOverflow();
+    if (computation::IsInf(value)) throw computation::FloatingPointOverflow();
     value += static_cast<unsigned>(*p - '0');
   }
 
@@ -106,7 +106,7 @@ using computation::Extended;
     value = 0;
   } else if (s != 0) {
     value = computation::number_text_detail::ApplyScale(value, s);
-    if (std::isinf(value)) throw computation::FloatingPointOverflow();
+    if (computation::IsInf(value)) throw computation::FloatingPointOverflow();
   }
   return {negative ? -value : value, true};
 }
@@ -175,7 +175,7 @@ void BM_snprintf_2Lf(benchmark::State& state) {
   char buffer[64];
   for (auto _ : state) {
     for (Extended v : values) {
-      const int n = std::snprintf(buffer, sizeof buffer, "%.2Lf", v);
+      const int n = std::snprintf(buffer, sizeof buffer, "%.2Lf", static_cast<long double>(v));
       benchmark::DoNotOptimize(std::string(buffer, static_cast<size_t>(n)));
     }
   }

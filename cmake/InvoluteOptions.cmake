@@ -21,6 +21,14 @@ if(WIN32)
   target_compile_definitions(involute_options INTERFACE WIN32_LEAN_AND_MEAN NOMINMAX)
 endif()
 
+# INVOLUTE_SOFT_EXTENDED: the numeric core computes in SoftExtended even where
+# long double is the x87 format (the preset soft), to test and measure the
+# software type on x86-64. Elsewhere it is chosen anyway (computation/extended.h).
+option(INVOLUTE_SOFT_EXTENDED "Compute in the software extended type on x86 too" OFF)
+if(INVOLUTE_SOFT_EXTENDED)
+  target_compile_definitions(involute_options INTERFACE INVOLUTE_SOFT_EXTENDED)
+endif()
+
 # The sanitizer build (preset asan) and the fuzz build (preset fuzz): every
 # target that links involute::options is compiled and linked with
 # -fsanitize=INVOLUTE_SANITIZE; any report ends the process.

@@ -1,26 +1,40 @@
 // The extended type the numeric core computes in, and access to its bits.
 //
-// The core computes in the x87 80-bit extended format (64-bit significand).
-// Every rounding the program promises is a rounding to that format, so a
-// target whose `long double` is anything else (MSVC's 64-bit double,
-// AArch64's 128-bit quad, PowerPC's double-double) would compute other
-// results silently. Refuse it here instead.
+// The core computes in the x87 80-bit extended format (64-bit significand,
+// 15-bit exponent): every rounding the program promises is a rounding to
+// that format. Where long double is that format (GCC or Clang on x86 and
+// x86-64, Linux or MinGW), Extended is long double and the x87 unit computes.
+// Elsewhere (AArch64's 128-bit long double, targets whose long double is a
+// plain double) Extended is SoftExtended, the same format computed bit for
+// bit in integer arithmetic, so that every build gives the same results.
+// Defining INVOLUTE_SOFT_EXTENDED chooses SoftExtended on x86 too, to test
+// and measure it there.
 #pragma once
 
 #include <cfloat>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <limits>
 
+#include "computation/soft_extended.h"
+
+#if !defined(INVOLUTE_SOFT_EXTENDED) &&                                               \
+    !(LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384 && LDBL_MIN_EXP == -16381 && \
+      (defined(__x86_64__) || defined(__i386__)))
+#define INVOLUTE_SOFT_EXTENDED 1
+#endif
+
 namespace computation {
 
+#ifdef INVOLUTE_SOFT_EXTENDED
+using Extended = SoftExtended;
+inline constexpr bool kExtendedInHardware = false;
+#else
 using Extended = long double;
-
-static_assert(std::numeric_limits<Extended>::is_iec559 && LDBL_MANT_DIG == 64 &&
-                  LDBL_MAX_EXP == 16384 && LDBL_MIN_EXP == -16381,
-              "This program computes in the x87 80-bit extended format: it needs a "
-              "compiler whose long double is that format (GCC or Clang on x86 or "
-              "x86-64, Linux or MinGW). MSVC and non-x86 targets are not supported.");
+inline constexpr bool kExtendedInHardware = true;
+static_assert(std::numeric_limits<Extended>::is_iec559);
+#endif
 
 // The x87 format's fields: the sign (bit 15 of signExponent), the biased
 // exponent (bits 0-14, bias 16383) and the 64-bit significand with its
@@ -32,6 +46,15 @@ struct ExtendedBits {
 
 // ToBits(v): the fields of v, bit for bit (the sign of zero and NaN payloads
 // included).
+// FromBits(bits): the value with exactly those fields; the inverse of ToBits.
+// Patterns the x87 unit treats as invalid (an unnormal: integer bit clear
+// with a non-zero biased exponent) come back as they are.
+#ifdef INVOLUTE_SOFT_EXTENDED
+constexpr ExtendedBits ToBits(Extended v) noexcept { return {v.signExponent(), v.significand()}; }
+constexpr Extended FromBits(ExtendedBits bits) noexcept {
+  return SoftExtended::FromFields(bits.signExponent, bits.significand);
+}
+#else
 inline ExtendedBits ToBits(Extended v) noexcept {
   unsigned char b[10];
   std::memcpy(b, &v, sizeof b);
@@ -40,10 +63,6 @@ inline ExtendedBits ToBits(Extended v) noexcept {
   bits.signExponent = static_cast<std::uint16_t>(b[8] | b[9] << 8);
   return bits;
 }
-
-// FromBits(bits): the value with exactly those fields; the inverse of ToBits.
-// Patterns the x87 unit treats as invalid (an unnormal: integer bit clear
-// with a non-zero biased exponent) come back as they are.
 inline Extended FromBits(ExtendedBits bits) noexcept {
   unsigned char b[sizeof(Extended)] = {};
   std::memcpy(b, &bits.significand, 8);
@@ -53,5 +72,34 @@ inline Extended FromBits(ExtendedBits bits) noexcept {
   std::memcpy(&v, b, sizeof v);
   return v;
 }
+#endif
+
+// The classification and sign functions the core needs, for either Extended:
+// what std::isnan, std::isinf, std::isfinite, std::signbit, std::fabs, std::fpclassify
+// (FP_NAN, FP_INFINITE, FP_ZERO, FP_SUBNORMAL, FP_NORMAL) and the quiet
+// comparison std::islessequal give for long double. None raises a
+// floating-point flag, not even for a NaN.
+#ifdef INVOLUTE_SOFT_EXTENDED
+constexpr bool IsNan(Extended v) noexcept { return v.isNan(); }
+constexpr bool IsInf(Extended v) noexcept { return v.isInf(); }
+constexpr bool IsFinite(Extended v) noexcept { return !v.isInf() && !v.isNan(); }
+constexpr bool SignBit(Extended v) noexcept { return v.signBit(); }
+constexpr Extended Abs(Extended v) noexcept { return v.abs(); }
+constexpr int Classify(Extended v) noexcept {
+  if (v.isNan()) return FP_NAN;
+  if (v.isInf()) return FP_INFINITE;
+  if (v.isZero()) return FP_ZERO;
+  return v.isSubnormal() ? FP_SUBNORMAL : FP_NORMAL;
+}
+constexpr bool IsLessEqual(Extended a, Extended b) noexcept { return a <= b; }
+#else
+inline bool IsNan(Extended v) noexcept { return std::isnan(v); }
+inline bool IsInf(Extended v) noexcept { return std::isinf(v); }
+inline bool IsFinite(Extended v) noexcept { return std::isfinite(v); }
+inline bool SignBit(Extended v) noexcept { return std::signbit(v); }
+inline Extended Abs(Extended v) noexcept { return std::fabs(v); }
+inline int Classify(Extended v) noexcept { return std::fpclassify(v); }
+inline bool IsLessEqual(Extended a, Extended b) noexcept { return std::islessequal(a, b); }
+#endif
 
 }  // namespace computation

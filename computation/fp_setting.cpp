@@ -1,10 +1,26 @@
 #include "computation/fp_setting.h"
 
-#if !(defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__)) && defined(__SSE__))
-#error "The floating-point setting is written for GCC or Clang on x86 with SSE."
+#if !(defined(__GNUC__) && (((defined(__x86_64__) || defined(__i386__)) && defined(__SSE__)) || \
+                            defined(__aarch64__)))
+#error "The floating-point setting is written for GCC or Clang on x86 with SSE and on AArch64."
 #endif
 
 namespace computation {
+
+#if defined(__aarch64__)
+
+void ApplyFloatingPointSetting() noexcept {
+  const unsigned long long control = kAarch64Fpcr;
+  __asm__ __volatile__("msr fpcr, %0\n\tmsr fpsr, xzr" : : "r"(control) : "memory");
+}
+
+unsigned long long Aarch64Fpcr() noexcept {
+  unsigned long long control = 0;
+  __asm__ __volatile__("mrs %0, fpcr" : "=r"(control) : : "memory");
+  return control;
+}
+
+#else
 
 void ApplyFloatingPointSetting() noexcept {
   // fnclex first: loading a control word that unmasks an exception whose flag
@@ -27,5 +43,7 @@ unsigned SseControlStatus() noexcept {
   __asm__ __volatile__("stmxcsr %0" : "=m"(mxcsr) : : "memory");
   return mxcsr;
 }
+
+#endif
 
 }  // namespace computation

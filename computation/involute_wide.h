@@ -7,7 +7,7 @@
 //    error is below one unit of the last fraction bit, 2^-(64 N - 2).
 //  - Float<N>: f * 2^e with f a normalised Fixed<N> (1 <= f < 2) and an int
 //    exponent that never overflows for the core's arguments. Each operation's
-//    relative error is below 2^-(64 N - 4).
+//    relative error is below 2^-(64 N - 4), a division's below 2^-(64 N - 8).
 // The functions are constexpr so that the series' coefficients and pi are
 // computed by the compiler from their definitions, not copied as digits.
 #pragma once
@@ -32,6 +32,12 @@ constexpr Fixed<N> FixedOne() {
   return r;
 }
 
+// The two limbs of a Fixed<2> as one 128-bit integer, and back: the first
+// attempt of every Involute runs in this width, which the compiler's own
+// 128-bit arithmetic handles better than the limb loops.
+constexpr U128 Join(const Fixed<2>& a) { return U128{a.w[1]} << 64 | a.w[0]; }
+constexpr Fixed<2> Split(U128 v) { return {{static_cast<Limb>(v), static_cast<Limb>(v >> 64)}}; }
+
 template <int N>
 constexpr bool IsZero(const Fixed<N>& a) {
   for (int i = 0; i < N; ++i)
@@ -50,6 +56,10 @@ constexpr bool Less(const Fixed<N>& a, const Fixed<N>& b) {
 // a + b, for a + b < 4 (the carry out of the top limb is lost).
 template <int N>
 constexpr Fixed<N> Add(const Fixed<N>& a, const Fixed<N>& b) {
+  if constexpr (N == 2) {
+    const Limb low = a.w[0] + b.w[0];
+    return {{low, a.w[1] + b.w[1] + (low < a.w[0])}};
+  }
   Fixed<N> r;
   Limb carry = 0;
   for (int i = 0; i < N; ++i) {
@@ -63,6 +73,7 @@ constexpr Fixed<N> Add(const Fixed<N>& a, const Fixed<N>& b) {
 // a - b, for a >= b.
 template <int N>
 constexpr Fixed<N> Sub(const Fixed<N>& a, const Fixed<N>& b) {
+  if constexpr (N == 2) return {{a.w[0] - b.w[0], a.w[1] - b.w[1] - (a.w[0] < b.w[0])}};
   Fixed<N> r;
   Limb borrow = 0;
   for (int i = 0; i < N; ++i) {
@@ -110,6 +121,15 @@ constexpr int LeadingZeros(const Fixed<N>& a) {
 // a * b, truncated; for a * b < 4.
 template <int N>
 constexpr Fixed<N> Mul(const Fixed<N>& a, const Fixed<N>& b) {
+  if constexpr (N == 2) {
+    // The same bits as the loop below.
+    const U128 low = U128{a.w[0]} * b.w[0];
+    const U128 cross1 = U128{a.w[1]} * b.w[0];
+    const U128 cross2 = U128{a.w[0]} * b.w[1];
+    const U128 middle = (low >> 64) + static_cast<Limb>(cross1) + static_cast<Limb>(cross2);
+    const U128 high = U128{a.w[1]} * b.w[1] + (cross1 >> 64) + (cross2 >> 64) + (middle >> 64);
+    return Split(high << 2 | static_cast<Limb>(middle) >> 62);
+  }
   Limb p[2 * N] = {};
   for (int i = 0; i < N; ++i) {
     Limb carry = 0;
@@ -174,16 +194,17 @@ constexpr Float<N> Mul(const Float<N>& a, const Float<N>& b) {
   return r;
 }
 
-// 1 / b.f, 1/2 < result <= 1, to a relative 2^-(64 N - 3): a 62-bit quotient
-// of the top limb, then Newton's y (2 - b y) until its error, squared at each
-// step, is below the last bit.
+// 1 / b.f, 1/2 < result <= 1, to a relative 2^-(64 N - 9): a quotient of the
+// top limb good to 2^-61, then Newton's y (2 - b y), which squares the error
+// at each step, until the error is below 2^-(64 N - 8) before the steps'
+// own truncations (two units of the last place each).
 template <int N>
 constexpr Fixed<N> Reciprocal(const Fixed<N>& b) {
   Fixed<N> y;
   y.w[N - 1] = static_cast<Limb>((U128{1} << 124) / b.w[N - 1]);
   Fixed<N> two;
   two.w[N - 1] = Limb{1} << 63;
-  for (int bits = 61; bits < 64 * N; bits *= 2) y = Mul(y, Sub(two, Mul(b, y)));
+  for (int bits = 61; bits < 64 * N - 8; bits *= 2) y = Mul(y, Sub(two, Mul(b, y)));
   return y;
 }
 

@@ -1,8 +1,8 @@
 #include "computation/number_text.h"
 
-#include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 
 #include "computation/number_text_detail.h"
 
@@ -64,7 +64,7 @@ Extended ReadInteger(const char* begin, const char* end) {
   for (; p != end; ++p) {
     if (*p == '.') continue;
     value *= 10;
-    if (std::isinf(value)) throw FloatingPointOverflow();
+    if (IsInf(value)) throw FloatingPointOverflow();
     value += static_cast<unsigned>(*p - '0');
   }
   return value;
@@ -139,12 +139,12 @@ ReadResult ReadNumber(std::string_view text) {
   }
 
   if (saturated_up) {
-    value = HUGE_VALL;
+    value = std::numeric_limits<Extended>::infinity();
   } else if (saturated_down) {
     value = 0;
   } else if (s != 0) {
     value = ApplyScale(value, s);
-    if (std::isinf(value)) throw FloatingPointOverflow();
+    if (IsInf(value)) throw FloatingPointOverflow();
   }
   return {negative ? -value : value, true};
 }

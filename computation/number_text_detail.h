@@ -45,15 +45,8 @@ inline Extended ApplyScale(Extended x, int s) {
 }
 
 // The binary exponent e2 of a finite, normal extended v, with
-// 2^e2 <= |v| < 2^(e2 + 1), read from the encoding, which the static_assert in
-// extended.h pins down: 64-bit significand at byte 0, sign and 15-bit biased
-// exponent at byte 8 (little endian, as every x86 is).
-inline int BinaryExponent(Extended v) {
-  unsigned char bytes[sizeof(Extended)];
-  std::memcpy(bytes, &v, sizeof bytes);
-  const int biased = (bytes[9] & 0x7F) << 8 | bytes[8];
-  return biased - 16383;
-}
+// 2^e2 <= |v| < 2^(e2 + 1), read from the encoding.
+inline int BinaryExponent(Extended v) { return (ToBits(v).signExponent & 0x7FFF) - 16383; }
 
 // Rounds a non-negative x below 2^63 to an integer, ties to even: adding
 // 2^63 leaves no fraction bits in a 64-bit significand, so the addition
@@ -143,19 +136,19 @@ template <DisplayRule kRule>
   static_assert(1 + kExponentFrom + 4 * (kExponentFrom / 3) + 4 + kDecimals <= Writer::kSize);
   static_assert(1 + kSignificant + 4 + 1 + 4 <= Writer::kSize);
 
-  switch (std::fpclassify(v)) {
+  switch (Classify(v)) {
     case FP_NAN:
       return "NAN";
     case FP_INFINITE:
-      return std::signbit(v) ? "-INF" : "INF";
+      return SignBit(v) ? "-INF" : "INF";
     case FP_ZERO:
     case FP_SUBNORMAL:
       return ZeroText(separators, kDecimals);
     default:
       break;
   }
-  const bool negative = std::signbit(v);
-  const Extended magnitude = std::fabs(v);
+  const bool negative = SignBit(v);
+  const Extended magnitude = Abs(v);
 
   // |v| = 0.d1d2... * 10^E. The estimate is exact or one too low wherever a
   // digit can show; far below, where it may be one too high, p < 0 anyway.

@@ -61,7 +61,7 @@ void LinkedFields::AlfaChange() {
     return;
   }
   const Extended X = computation::Involute(a * computation::kRadiansPerDegree);
-  if (!std::isfinite(X)) {
+  if (!computation::IsFinite(X)) {
     Alfa_.setTextColor(TextColor::Red);
     return;
   }

@@ -126,7 +126,8 @@ Shape Parse(const std::string& t) {
   } else {
     // integer part: "0", or 1-3 digits (not starting with 0), then ",ddd"...
     const std::size_t point = t.find('.');
-    if (point == std::string::npos || point + 1 + static_cast<std::size_t>(kDisplayRule.decimals) != t.size())
+    if (point == std::string::npos ||
+        point + 1 + static_cast<std::size_t>(kDisplayRule.decimals) != t.size())
       return s.why = "the number of decimals", s;
     const std::string whole = t.substr(i, point - i);
     if (whole.empty()) return s.why = "integer part", s;
@@ -175,7 +176,7 @@ void CheckFinite(Extended v, const std::string& text, const std::string& where) 
     FUZZ_CHECK(text == "0." + std::string(static_cast<std::size_t>(kDisplayRule.decimals), '0'),
                "zero is written without a sign: " + where);
   else
-    FUZZ_CHECK(s.negative == std::signbit(v), "sign: " + where);
+    FUZZ_CHECK(s.negative == computation::SignBit(v), "sign: " + where);
   Mp from;
   mpfr_set_ui(from.v, 10, MPFR_RNDN);
   mpfr_pow_si(from.v, from.v, kDisplayRule.exponent_form_from, MPFR_RNDN);
@@ -185,7 +186,7 @@ void CheckFinite(Extended v, const std::string& text, const std::string& where) 
   // The last kept digit: the last decimal, 10^-R.decimals, up to where
   // R.significant_digits digits end there, then the last significant digit.
   long E = -100000;  // v == 0 or tiny: the unit of the last decimal applies
-  mpfr_set_ld(value.v, std::fabs(v), MPFR_RNDN);
+  mpfr_set_ld(value.v, static_cast<long double>(computation::Abs(v)), MPFR_RNDN);
   if (!mpfr_zero_p(value.v)) {
     mpfr_log10(unit.v, value.v, MPFR_RNDN);
     mpfr_floor(unit.v, unit.v);
@@ -201,8 +202,7 @@ void CheckFinite(Extended v, const std::string& text, const std::string& where) 
   mpfr_t slack;
   mpfr_init2(slack, 256);
   // Two units of the first rounding's last digit, relative.
-  mpfr_mul_d(slack, value.v, 2 * std::pow(10.0, 1 - kDisplayRule.first_rounding_digits),
-             MPFR_RNDU);
+  mpfr_mul_d(slack, value.v, 2 * std::pow(10.0, 1 - kDisplayRule.first_rounding_digits), MPFR_RNDU);
   mpfr_add(bound.v, bound.v, slack, MPFR_RNDU);
   mpfr_clear(slack);
   FUZZ_CHECK(mpfr_cmp(diff.v, bound.v) <= 0, "within half a unit of the last kept digit: " + where);
@@ -213,8 +213,9 @@ void CheckFinite(Extended v, const std::string& text, const std::string& where) 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::uint8_t in[18] = {};
   std::memcpy(in, data, std::min(size, sizeof in));
-  Extended v = 0;  // the six padding bytes stay zero
-  std::memcpy(&v, in, 10);
+  std::uint64_t bits;
+  std::memcpy(&bits, in, 8);
+  const Extended v = computation::FromBits({static_cast<std::uint16_t>(in[8] | in[9] << 8), bits});
   char32_t d, t;
   std::memcpy(&d, in + 10, 4);
   std::memcpy(&t, in + 14, 4);

@@ -16,6 +16,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -103,7 +104,7 @@ double Log10(const std::string& lead, long long shift) {
 
 double Log10Max() {
   Mp x;
-  mpfr_set_ld(x.v, LDBL_MAX, MPFR_RNDN);
+  mpfr_set_ld(x.v, static_cast<long double>(std::numeric_limits<computation::Extended>::max()), MPFR_RNDN);
   mpfr_log10(x.v, x.v, MPFR_RNDN);
   return mpfr_get_d(x.v, MPFR_RNDN);
 }
@@ -130,7 +131,7 @@ void CheckClose(const Syntax& s, long double got, const std::string& where) {
   mpfr_abs(diff.v, diff.v, MPFR_RNDN);
   mpfr_mul_d(bound.v, exact.v, std::ldexp(static_cast<double>(s.digits + 8), -63), MPFR_RNDU);
   Mp tiny(512);
-  mpfr_set_ld(tiny.v, 4 * LDBL_TRUE_MIN, MPFR_RNDU);
+  mpfr_set_ld(tiny.v, 4 * static_cast<long double>(std::numeric_limits<computation::Extended>::denorm_min()), MPFR_RNDU);
   mpfr_add(bound.v, bound.v, tiny.v, MPFR_RNDU);
   FUZZ_CHECK(mpfr_cmp(diff.v, bound.v) <= 0, where + " exact " + text);
 }
@@ -180,17 +181,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   FUZZ_CHECK(r.ok, "a number: " + where);
-  FUZZ_CHECK(std::signbit(r.value) == s.negative, "sign: " + where);
+  FUZZ_CHECK(computation::SignBit(r.value) == s.negative, "sign: " + where);
 
   if (s.scale >= 5120) {
-    FUZZ_CHECK(std::isinf(r.value), "infinity: " + where);
+    FUZZ_CHECK(computation::IsInf(r.value), "infinity: " + where);
   } else if (s.scale <= -5120 || s.digits == 0) {
     FUZZ_CHECK(r.value == 0, "zero: " + where);
   } else {
     const Verdict value_overflow =
         Above(Log10(s.lead, s.digits - static_cast<long long>(s.lead.size()) + s.scale), log10_max);
     FUZZ_CHECK(value_overflow != Verdict::Yes, "the value overflows: " + where);
-    CheckClose(s, r.value, where);
+    CheckClose(s, static_cast<long double>(r.value), where);
   }
   return 0;
 }

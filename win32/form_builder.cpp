@@ -6,7 +6,9 @@
 #include <stdexcept>
 
 #include "design/window_rules.h"
+#include "win32/accessibility.h"
 #include "win32/error_box.h"
+#include "win32/resource_ids.h"
 #include "win32/text.h"
 
 namespace win32_window {
@@ -53,6 +55,14 @@ LRESULT PanelMessage(HWND panel, UINT message, WPARAM wParam, LPARAM lParam) {
 
 LRESULT CALLBACK PanelProc(HWND panel, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
   return Guarded([&] { return PanelMessage(panel, message, wParam, lParam); }, 0);
+}
+
+// The program's icon at the system's size for `metricX` by `metricY`:
+// loaded once (LR_SHARED) and then shared, never destroyed.
+HICON ProgramIcon(int metricX, int metricY) {
+  return static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(INVOLUTE_ICON),
+                                       IMAGE_ICON, GetSystemMetrics(metricX),
+                                       GetSystemMetrics(metricY), LR_SHARED));
 }
 
 std::string FontKey(const design::Font& font, int height) {
@@ -203,6 +213,7 @@ void FormBuilder::build(int dpi) {
       int right = -1;  // one section, as wide as the bar; it never shows a text
       SendMessageW(window, SB_SETPARTS, 1, reinterpret_cast<LPARAM>(&right));
     }
+    if (control.covered) HideFromScreenReaders(window);
     built_.push_back({&control, window});
   }
   layout(dpi);
@@ -219,7 +230,19 @@ void FormBuilder::layout(int dpi) {
   GetWindowRect(frame_, &frame);
   PlaceFrame(frame_, frame.left, frame.top, scaled(form_.clientWidth), scaled(form_.clientHeight),
              dpi);
+  alignToClient();
   InvalidateRect(frame_, nullptr, TRUE);
+}
+
+void FormBuilder::alignToClient() {
+  RECT client;
+  if (!GetClientRect(frame_, &client)) return;
+  for (const Built& built : built_) {
+    if (built.control->kind != design::Kind::StatusBar || !built.control->parent.empty()) continue;
+    const int height = scaled(built.control->rect.height);
+    SetWindowPos(built.window, nullptr, 0, client.bottom - height, client.right, height,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+  }
 }
 
 void FormBuilder::placeControl(const Built& built) {
@@ -247,6 +270,15 @@ void FormBuilder::placeControl(const Built& built) {
                SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+void KeepFocus(HWND form, WPARAM activation, HWND* lastFocus) noexcept {
+  if (LOWORD(activation) == WA_INACTIVE) {
+    HWND focus = GetFocus();
+    if (focus && IsChild(form, focus)) *lastFocus = focus;
+  } else if (!HIWORD(activation) && *lastFocus) {
+    SetFocus(*lastFocus);
+  }
+}
+
 HWND CreateFormWindow(const design::Form& form, const wchar_t* windowClass, WNDPROC procedure,
                       HWND owner, void* self) {
   HINSTANCE instance = GetModuleHandleW(nullptr);
@@ -271,6 +303,10 @@ HWND CreateFormWindow(const design::Form& form, const wchar_t* windowClass, WNDP
   HWND window = CreateWindowExW(WS_EX_CONTROLPARENT, windowClass, caption.c_str(), style, form.left,
                                 form.top, 100, 100, owner, nullptr, instance, self);
   if (!window) throw std::runtime_error("A window could not be created.");
+  if (HICON bigIcon = ProgramIcon(SM_CXICON, SM_CYICON))
+    SendMessageW(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon));
+  if (HICON smallIcon = ProgramIcon(SM_CXSMICON, SM_CYSMICON))
+    SendMessageW(window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon));
   return window;
 }
 

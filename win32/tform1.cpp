@@ -8,14 +8,12 @@
 #include "design/window_rules.h"
 #include "fields/linked_fields.h"
 #include "win32/error_box.h"
-#include "win32/resource_ids.h"
 #include "win32/text.h"
 #include "win32/tform2.h"
 
 namespace win32_window {
 namespace {
 
-constexpr wchar_t kClass[] = L"InvoluteTForm1";
 constexpr UINT_PTR kCoveredSubclass = 1;
 constexpr UINT_PTR kFieldSubclass = 2;
 
@@ -73,8 +71,8 @@ LRESULT CALLBACK FieldProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
 
 TForm1::TForm1(computation::Separators separators) {
   const design::Form& form = design::kForm1;
-  CreateFormWindow(form, kClass, windowProc, nullptr, this);  // sets Form1
-  setIcons();
+  CreateFormWindow(form, kClassName, windowProc, nullptr, this);  // sets Form1
+  if (!MainWindow()) SetMainWindow(Form1);  // the first form made is the main window
   buildMenu();
 
   builder_ = std::make_unique<FormBuilder>(form, Form1);
@@ -115,25 +113,12 @@ TForm1::TForm1(computation::Separators separators) {
 }
 
 TForm1::~TForm1() {
+  if (Form1 && MainWindow() == Form1) SetMainWindow(nullptr);
   if (Form1) {
     SetWindowLongPtrW(Form1, GWLP_USERDATA, 0);
     if (ToolTip) DestroyWindow(ToolTip);
     DestroyWindow(Form1);  // with its menu and controls
   }
-  if (bigIcon_) DestroyIcon(bigIcon_);
-  if (smallIcon_) DestroyIcon(smallIcon_);
-}
-
-void TForm1::setIcons() {
-  HINSTANCE instance = GetModuleHandleW(nullptr);
-  bigIcon_ =
-      static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(INVOLUTE_ICON), IMAGE_ICON,
-                                    GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON), 0));
-  smallIcon_ = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(INVOLUTE_ICON), IMAGE_ICON,
-                                             GetSystemMetrics(SM_CXSMICON),
-                                             GetSystemMetrics(SM_CYSMICON), 0));
-  if (bigIcon_) SendMessageW(Form1, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon_));
-  if (smallIcon_) SendMessageW(Form1, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_));
 }
 
 void TForm1::buildMenu() {
@@ -234,14 +219,10 @@ LRESULT TForm1::handle(UINT message, WPARAM wParam, LPARAM lParam) {
       return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
     }
     case WM_ACTIVATE:
-      if (LOWORD(wParam) == WA_INACTIVE) {
-        HWND focus = GetFocus();
-        if (focus && IsChild(Form1, focus)) lastFocus_ = focus;
-      } else if (!HIWORD(wParam) && lastFocus_) {  // not while minimised
-        SetFocus(lastFocus_);
-      }
+      KeepFocus(Form1, wParam, &lastFocus_);
       return 0;
     case WM_SIZE:
+      if (builder_ && wParam != SIZE_MINIMIZED) builder_->alignToClient();
       if (about_) {
         if (wParam == SIZE_MINIMIZED) {
           if (about_->isVisible()) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cfenv>
 #include <cfloat>
 #include <cmath>
@@ -10,6 +11,8 @@
 
 namespace computation {
 namespace {
+
+#if defined(__x86_64__) || defined(__i386__)
 
 // Loads a control word and an MXCSR of the test's choosing, then applies the
 // program's setting at once, with no floating-point work in between: the
@@ -114,6 +117,52 @@ INSTANTIATE_TEST_SUITE_P(
                                "SSE division by zero"},
                     MaskedCase{[]() -> long double { return g_zero_double / g_zero_double; },
                                FE_INVALID, "SSE invalid"}));
+
+#elif defined(__aarch64__)
+
+// Writes a control register of the test's choosing and raises every flag,
+// then applies the program's setting.
+void ApplyAfterDisturbing(unsigned long long control) {
+  __asm__ __volatile__("msr fpcr, %0" : : "r"(control) : "memory");
+  std::feraiseexcept(FE_ALL_EXCEPT);
+  ApplyFloatingPointSetting();
+}
+
+struct Disturbed {
+  unsigned long long control;
+  const char* why;
+};
+void PrintTo(const Disturbed& c, std::ostream* os) { *os << c.why; }
+
+class FloatingPointSetting : public testing::TestWithParam<Disturbed> {
+ protected:
+  void TearDown() override { ApplyFloatingPointSetting(); }
+};
+
+TEST_P(FloatingPointSetting, IsRestoredFromAnyState) {
+  ApplyAfterDisturbing(GetParam().control);
+  EXPECT_EQ(Aarch64Fpcr(), 0u) << GetParam().why;
+  EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), 0) << GetParam().why;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, FloatingPointSetting,
+    testing::Values(Disturbed{0x0000000, "already the setting"},
+                    Disturbed{0x0400000, "round toward plus infinity (RMode 01)"},
+                    Disturbed{0x0C00000, "round toward zero (RMode 11)"},
+                    Disturbed{0x1000000, "flush to zero (FZ)"},
+                    Disturbed{0x2000000, "default NaN (DN)"}));
+
+// Subnormal doubles survive: the solver's start value works in double.
+TEST(FloatingPointSetting, KeepsSubnormalDoubles) {
+  ApplyAfterDisturbing(0x1000000);
+  volatile double tiny = 0x1p-1022;
+  EXPECT_EQ(tiny / 4, 0x1p-1024);
+  volatile double one = 1, third = 3;
+  EXPECT_EQ(std::bit_cast<unsigned long long>(one / third), 0x3FD5555555555555u);  // to nearest
+}
+
+#endif
 
 }  // namespace
 }  // namespace computation

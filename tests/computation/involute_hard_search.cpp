@@ -17,6 +17,8 @@
 
 #include "computation/extended.h"
 #include "computation/involute.h"
+#include "tests/support/extended_bits.h"
+#include "tests/support/mpfr_extended.h"
 
 namespace {
 
@@ -34,7 +36,7 @@ struct Found {
 void Involute(mpfr_ptr r, Extended x) {
   mpfr_t a, t;
   mpfr_init2(a, 64);
-  mpfr_set_ld(a, x, MPFR_RNDN);
+  computation::testing_bits::SetMpfr(a, x);
   const long e = mpfr_get_exp(a);
   mpfr_init2(t, 256 + 2 * (e < 0 ? -e : 0));
   mpfr_tan(t, a, MPFR_RNDN);
@@ -66,10 +68,10 @@ int main(int argc, char** argv) {
     }
     if (x == 0) continue;
     Involute(r, x);
-    const Extended nearest = mpfr_get_ld(r, MPFR_RNDN);
-    const Extended next = std::nextafter(nearest, 2 * nearest);
-    mpfr_set_ld(ulp, next - nearest, MPFR_RNDN);
-    mpfr_set_ld(d, nearest, MPFR_RNDN);
+    const Extended nearest = computation::testing_bits::NearestExtended(r);
+    const Extended next = computation::testing_bits::NextAfter(nearest, 2 * nearest);
+    computation::testing_bits::SetMpfr(ulp, next - nearest);
+    computation::testing_bits::SetMpfr(d, nearest);
     mpfr_sub(d, r, d, MPFR_RNDN);
     mpfr_div(d, d, ulp, MPFR_RNDN);
     const double distance = 0.5 - std::fabs(mpfr_get_d(d, MPFR_RNDN));
@@ -85,7 +87,7 @@ int main(int argc, char** argv) {
     const ExtendedBits x = ToBits(f.x), v = ToBits(f.nearest);
     std::printf("{.x = {0x%04X, 0x%016" PRIX64 "}, .involute = {0x%04X, 0x%016" PRIX64
                 "}},  // %.3Lg rad, %.3g ulp from the midpoint (2^%.1f)\n",
-                x.signExponent, x.significand, v.signExponent, v.significand, f.x, f.distance,
+                x.signExponent, x.significand, v.signExponent, v.significand, static_cast<long double>(f.x), f.distance,
                 std::log2(f.distance));
   }
 }

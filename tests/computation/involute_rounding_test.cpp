@@ -16,6 +16,7 @@
 #include "computation/involute.h"
 #include "computation/involute_detail.h"
 #include "tests/support/extended_bits.h"
+#include "tests/support/mpfr_extended.h"
 
 namespace computation {
 namespace {
@@ -49,7 +50,7 @@ Extended Reference(Extended x) {
   for (;;) {
     mpfr_t a, t, r, err, lo, hi;
     mpfr_inits2(p, a, t, r, err, lo, hi, static_cast<mpfr_ptr>(nullptr));
-    mpfr_set_ld(a, x, MPFR_RNDN);
+    testing_bits::SetMpfr(a, x);
     const long e = mpfr_get_exp(a);
     if (e < -100) {
       // r = x^3 (1/3 + x^2 (2/15 + x^2 17/315)); each operation rounds, and
@@ -82,7 +83,7 @@ Extended Reference(Extended x) {
     }
     mpfr_sub(lo, r, err, MPFR_RNDD);
     mpfr_add(hi, r, err, MPFR_RNDU);
-    const Extended low = mpfr_get_ld(lo, MPFR_RNDN), high = mpfr_get_ld(hi, MPFR_RNDN);
+    const Extended low = testing_bits::NearestExtended(lo), high = testing_bits::NearestExtended(hi);
     mpfr_clears(a, t, r, err, lo, hi, static_cast<mpfr_ptr>(nullptr));
     if (SameBits(low, high)) return low;
     p *= 2;

@@ -17,6 +17,8 @@
 #include <vector>
 
 #include "computation/involute_detail.h"
+#include "tests/support/extended_bits.h"
+#include "tests/support/mpfr_extended.h"
 
 namespace computation {
 namespace {
@@ -38,12 +40,12 @@ class Mp {
 };
 
 // tan(x) - x for an extended x, exact to far beyond extended precision.
-long double ReferenceInvolute(long double x) {
+Extended ReferenceInvolute(Extended x) {
   Mp a(256), t(256);
-  mpfr_set_ld(*a, x, MPFR_RNDN);
+  testing_bits::SetMpfr(*a, x);
   mpfr_tan(*t, *a, MPFR_RNDN);
   mpfr_sub(*t, *t, *a, MPFR_RNDN);
-  return mpfr_get_ld(*t, MPFR_RNDN);
+  return testing_bits::NearestExtended(*t);
 }
 
 // |degrees / r - 1|, with r the root of tan(a) - a = X, 0 < X <= 4, in
@@ -98,19 +100,14 @@ std::string TwoDecimals(double v) {
 }
 
 TEST(RadiansPerDegree, IsTheExtendedNearestToPiOver180) {
-  unsigned char bytes[sizeof(Extended)] = {};
-  std::memcpy(bytes, &kRadiansPerDegree, 10);
-  std::uint64_t significand = 0;
-  std::uint16_t exponent = 0;
-  std::memcpy(&significand, bytes, 8);
-  std::memcpy(&exponent, bytes + 8, 2);
-  EXPECT_EQ(significand, 0x8EFA351294E9C8AEull);
-  EXPECT_EQ(exponent, 0x3FF9);
+  const ExtendedBits bits = ToBits(kRadiansPerDegree);
+  EXPECT_EQ(bits.significand, 0x8EFA351294E9C8AEull);
+  EXPECT_EQ(bits.signExponent, 0x3FF9);
 
   Mp r(256);
   mpfr_const_pi(*r, MPFR_RNDN);
   mpfr_div_ui(*r, *r, 180, MPFR_RNDN);
-  EXPECT_EQ(mpfr_get_ld(*r, MPFR_RNDN), kRadiansPerDegree);
+  EXPECT_EQ(testing_bits::NearestExtended(*r), kRadiansPerDegree);
 }
 
 struct ForwardRow {
@@ -152,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(Angles, InvoluteTable,
 TEST(Involute, MinusZeroGivesPlusZero) {
   const Extended v = Involute(-0.0L);
   EXPECT_EQ(v, 0);
-  EXPECT_FALSE(std::signbit(v));
+  EXPECT_FALSE(SignBit(v));
 }
 
 // 90 degrees lies just past pi/2: the tangent is a huge negative number,

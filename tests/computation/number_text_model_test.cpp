@@ -28,6 +28,8 @@ namespace {
 
 constexpr Extended kInf = std::numeric_limits<Extended>::infinity();
 using testing_bits::Bits;
+using testing_bits::Ldexp;
+using testing_bits::NextAfter;
 
 // The program's floating-point setting, and an MPFR exponent range equal to
 // the extended format's, denormals included (see Round below).
@@ -96,7 +98,7 @@ ModelReading ModelRead(const std::string& digits, long frac_digits, long exponen
   } else {
     if (s != 0) ModelScale(m, s);
     if (mpfr_inf_p(m.x)) return {true, 0};
-    value = mpfr_get_ld(m.x, MPFR_RNDN);  // exact: m is an extended value
+    value = mpfr_get_ld(m.x, MPFR_RNDN);  // exact: m is an extended value, long double holds it
   }
   return {false, negative ? -value : value};
 }
@@ -105,10 +107,10 @@ ModelReading ModelRead(const std::string& digits, long frac_digits, long exponen
 // strings, with "." and ",".
 std::string ModelFormat(Extended v, const DisplayRule& rule) {
   const std::string zero = "0." + std::string(static_cast<size_t>(rule.decimals), '0');
-  if (v == 0 || std::fpclassify(v) == FP_SUBNORMAL) return zero;
-  int e = static_cast<int>(std::floor(std::ilogb(v) * 19728.0 / 65536.0)) + 1;
+  if (v == 0 || Classify(v) == FP_SUBNORMAL) return zero;
+  int e = static_cast<int>(std::floor(std::ilogb(static_cast<long double>(v)) * 19728.0 / 65536.0)) + 1;
   Mp m;
-  mpfr_set_ld(m.x, std::fabs(v), MPFR_RNDN);
+  mpfr_set_ld(m.x, static_cast<long double>(Abs(v)), MPFR_RNDN);
   if (rule.first_rounding_digits - e != 0) ModelScale(m, rule.first_rounding_digits - e);
   mpfr_rint(m.x, m.x, MPFR_RNDN);
   Mp limit;
@@ -119,7 +121,8 @@ std::string ModelFormat(Extended v, const DisplayRule& rule) {
     ++e;
   }
   char buf[32];
-  std::snprintf(buf, sizeof buf, "%0*" PRIuMAX, rule.first_rounding_digits, mpfr_get_uj(m.x, MPFR_RNDN));
+  std::snprintf(buf, sizeof buf, "%0*" PRIuMAX, rule.first_rounding_digits,
+                mpfr_get_uj(m.x, MPFR_RNDN));
   const std::string digits = buf;
   const int p = std::min(e + rule.decimals, rule.significant_digits);
   if (p < 0) return zero;
@@ -136,7 +139,7 @@ std::string ModelFormat(Extended v, const DisplayRule& rule) {
   }
   while (!kept.empty() && kept.back() == '0') kept.pop_back();
   if (kept.empty()) return zero;
-  std::string text = std::signbit(v) ? "-" : "";
+  std::string text = SignBit(v) ? "-" : "";
   if (e > rule.exponent_form_from) {
     text += kept[0];
     if (kept.size() > 1) text += "." + kept.substr(1);
@@ -248,7 +251,9 @@ const RuleCase kRules[] = {
     {.name = "ThreeDecimals",
      .format = &number_text_detail::Format<kThreeDecimals>,
      .rule = kThreeDecimals},
-    {.name = "EightDigits", .format = &number_text_detail::Format<kEightDigits>, .rule = kEightDigits},
+    {.name = "EightDigits",
+     .format = &number_text_detail::Format<kEightDigits>,
+     .rule = kEightDigits},
     {.name = "FromABillion",
      .format = &number_text_detail::Format<kFromABillion>,
      .rule = kFromABillion},
@@ -269,23 +274,23 @@ TEST_P(FormatNumberModel, MatchesTheStepByStepRule) {
   std::mt19937_64 random(7);
   std::vector<Extended> values;
   for (int i = 0; i < 20000; ++i) {
-    const Extended significand = 1 + std::ldexp(static_cast<Extended>(random() >> 1), -63);
+    const Extended significand = 1 + Ldexp(static_cast<Extended>(random() >> 1), -63);
     const int e2 = std::uniform_int_distribution<int>(i % 4 == 0 ? -16382 : -12,
                                                       i % 4 == 0 ? 16383 : 70)(random);
-    values.push_back(std::ldexp(significand, e2) * (random() % 2 ? 1 : -1));
+    values.push_back(Ldexp(significand, e2) * (random() % 2 ? 1 : -1));
   }
   for (int k = 0; k < 20000; ++k) {
     const long n = std::uniform_int_distribution<long>(1, 999999999)(random);
     const int shift = std::uniform_int_distribution<int>(2, 9)(random);
-    Extended v = static_cast<Extended>(n * 10 + 5) / std::pow(10.0L, static_cast<Extended>(shift));
+    Extended v = static_cast<Extended>(n * 10 + 5) / number_text_powers::kPow10Units[shift];
     for (int u = std::uniform_int_distribution<int>(-3, 3)(random); u != 0; u += u < 0 ? 1 : -1)
-      v = std::nextafter(v, u < 0 ? 0.0L : kInf);
+      v = NextAfter(v, u < 0 ? 0.0L : kInf);
     values.push_back(v);
   }
   for (int k = -3; k <= 30; ++k) {
-    Extended v = std::pow(10.0L, static_cast<Extended>(k));
-    for (int u = 0; u < 4; ++u) v = std::nextafter(v, 0.0L);
-    for (int u = 0; u < 8; ++u, v = std::nextafter(v, kInf)) values.push_back(v);
+    Extended v = k < 0 ? 1 / number_text_powers::kPow10Units[-k] : number_text_powers::kPow10Units[k];
+    for (int u = 0; u < 4; ++u) v = NextAfter(v, 0.0L);
+    for (int u = 0; u < 8; ++u, v = NextAfter(v, kInf)) values.push_back(v);
   }
   for (Extended v : values) {
     ASSERT_EQ(rule.format(v, Separators{U'.', U','}), ModelFormat(v, rule.rule)) << Bits(v);
@@ -297,8 +302,8 @@ TEST_P(FormatNumberModel, MatchesTheStepByStepRule) {
 TEST_P(FormatNumberModel, MatchesAtBothEndsOfEveryBinade) {
   const RuleCase& rule = GetParam();
   for (int e2 = -16382; e2 <= 16383; ++e2) {
-    const Extended low = std::ldexp(1.0L, e2);
-    const Extended high = std::nextafter(e2 == 16383 ? kInf : std::ldexp(1.0L, e2 + 1), 0.0L);
+    const Extended low = Ldexp(1, e2);
+    const Extended high = NextAfter(e2 == 16383 ? kInf : Ldexp(1, e2 + 1), 0.0L);
     ASSERT_EQ(rule.format(low, Separators{U'.', U','}), ModelFormat(low, rule.rule)) << Bits(low);
     ASSERT_EQ(rule.format(high, Separators{U'.', U','}), ModelFormat(high, rule.rule))
         << Bits(high);

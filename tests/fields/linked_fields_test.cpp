@@ -5,8 +5,8 @@
 #include <cmath>
 #include <optional>
 #include <ostream>
-#include <stdexcept>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +14,7 @@
 #include "computation/fp_setting.h"
 #include "computation/involute.h"
 #include "computation/number_text.h"
+#include "tests/support/extended_bits.h"
 #include "tests/support/fake_field.h"
 #include "tests/support/window_cases.h"
 
@@ -138,9 +139,8 @@ INSTANTIATE_TEST_SUITE_P(Rejected, SharedCaseTest,
                          CaseName);
 
 const KeyCase& Row(std::string_view name) {
-  for (const std::span<const KeyCase> rows :
-       {std::span<const KeyCase>(testing::kTypedCases),
-        std::span<const KeyCase>(testing::kRejectedCases)})
+  for (const std::span<const KeyCase> rows : {std::span<const KeyCase>(testing::kTypedCases),
+                                              std::span<const KeyCase>(testing::kRejectedCases)})
     for (const KeyCase& row : rows)
       if (row.name == name) return row;
   throw std::logic_error("no shared case " + std::string(name));
@@ -234,9 +234,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(LinkedFields, AngleJustBelowThePoleIsAccepted) {
   Rig rig(kDot);
   rig.Alfa.userEdit("89.99999999999999999");  // reads as the extended just below 90
-  const computation::Extended below = std::nextafter(90.0L, 0.0L);
+  const computation::Extended below = computation::testing_bits::NextAfter(90.0L, 0.0L);
   const computation::Extended X = computation::Involute(below * computation::kRadiansPerDegree);
-  ASSERT_TRUE(std::isfinite(X));
+  ASSERT_TRUE(computation::IsFinite(X));
   EXPECT_GT(X, 1e18L);
   EXPECT_EQ(rig.inv.text(), computation::FormatNumber(X, kDot));
   EXPECT_EQ(rig.Alfa.color(), kBlack);
