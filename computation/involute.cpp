@@ -397,11 +397,11 @@ Extended Horner(const double (&c)[N], Extended t) {
   return s;
 }
 
-// The cube root of v, 0 < v < 2^16384, to about one unit in the last place,
+// The cube root of v, 0 < v < 2^16384, to a relative 3e-12,
 // by the project's own arithmetic (the C libraries' cbrt differ in their
 // last bits): v = u 2^(3 q) with 1 <= u < 8, a quadratic start for the root
-// of u good to 2e-3, and three of Newton's steps, each squaring the
-// relative error.
+// of u good to 1.2e-3, and two of Newton's steps, each squaring the
+// relative error: within 3e-12, far inside the start value's 1e-8.
 Extended CubeRoot(Extended v) {
   const ExtendedBits bits = ToBits(v);
   const int exponent = (bits.signExponent & 0x7FFF) - 16383;
@@ -415,7 +415,8 @@ Extended CubeRoot(Extended v) {
                (static_cast<Extended>(0.6220492092579646) +
                 m * (static_cast<Extended>(0.4369656611656165) +
                      m * static_cast<Extended>(-0.05901487042358111)));
-  for (int i = 0; i < 3; ++i) y = (y + y + u / (y * y)) / static_cast<Extended>(3);
+  const Extended third = static_cast<Extended>(1.0 / 3);
+  for (int i = 0; i < 2; ++i) y = (y + y + u / (y * y)) * third;
   return y * FromBits({static_cast<std::uint16_t>(16383 + q), std::uint64_t{1} << 63});
 }
 
