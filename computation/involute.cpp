@@ -160,7 +160,7 @@ template <int N>
 Float<N> FromSignificand(std::uint64_t m, int exponent) {
   Float<N> r;
   r.f.w[N - 1] = m >> 1;
-  r.f.w[N - 2] = m << 63;
+  if constexpr (N > 1) r.f.w[N - 2] = m << 63;  // one limb drops m's last bit
   r.e = exponent;
   return r;
 }
@@ -422,6 +422,19 @@ Extended CubeRoot(Extended v) {
 
 // --- Solver ----------------------------------------------------------------
 
+// tan(d) - d for 0 < d < 2 (d normal): Involute's series at a working
+// precision of one limb, good to a relative 2^-56, rounded down. The solver
+// needs no more: the residual's error moves the root by less than 2^-56 of
+// itself, far below the double the root is returned as. One limb takes a
+// fifth of the time of the correctly rounded Involute, and being integer
+// arithmetic too it gives the same bits on every platform.
+Extended SolverExcess(Extended d) {
+  const ExtendedBits bits = ToBits(d);
+  const Float<1> v = Approximate<1>(bits.significand, (bits.signExponent & 0x7FFF) - 16383).value;
+  const int biased = v.e + 16383;  // >= 1 for every d the solver makes (d > 1e-108)
+  return FromBits({static_cast<std::uint16_t>(biased > 0 ? biased : 0), v.f.w[0] << 1});
+}
+
 template <bool kCount>
 double Solve(double X, double Eps, int* passes) {
   if (kCount) *passes = 0;
@@ -446,7 +459,7 @@ double Solve(double X, double Eps, int* passes) {
     // From the start value f is tiny against T^3, so the denominator stays
     // positive. f = excess - X cancels only as much as d is close to the
     // root, which is what a residual has to say.
-    const Extended excess = Involute(d);
+    const Extended excess = SolverExcess(d);
     const Extended tan = excess + d;
     const Extended f = excess - x;
     const Extended t2 = tan * tan;
