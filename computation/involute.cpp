@@ -1,3 +1,4 @@
+// Involute, correctly rounded in integer arithmetic, and FindAlfa, its inverse.
 #include "computation/involute.h"
 
 #include <cmath>
@@ -33,12 +34,16 @@ using wide::Limb;
 // relative precision where tan x is huge.
 //
 // The result's relative error is below 2^-(64 N - 24), a wide margin over
-// the sum of the steps' errors (about 2^-(64 N - 8)). It is rounded to the
-// extended format when that error cannot straddle a rounding boundary;
-// otherwise it is computed again with twice the limbs (Ziv's strategy). tan x
-// - x is transcendental for every non-zero extended x, so it is never a
-// boundary itself and more limbs always decide in the end: 128 bits decide
-// all but about 2^-38 of the arguments, 256 bits every argument tried.
+// the sum of the steps' errors (at most about 2^-(64 N - 14): a few units of
+// the last place per operation, some 40 along the longest Horner chain, the
+// division's 2^-(64 N - 10)). It is rounded to the extended format when that
+// error cannot straddle a rounding boundary; otherwise it is computed again
+// with twice the limbs (Ziv's strategy). tan x - x is transcendental for
+// every non-zero extended x, so it is never a boundary itself and more limbs
+// always decide in the end: 128 bits decide all but about 2^-38 of the
+// arguments, 256 bits every argument tried. Below 2^-97 no series is needed:
+// the exact x^3 / 3 decides (Cube). The solver uses the series at one limb,
+// without the rounding (SolverExcess).
 
 // The series' coefficients and pi/2, for N limbs.
 template <int N>
