@@ -41,10 +41,13 @@ echo "involute.exe imports: $(echo $imports)"
 foreign=$(echo "$imports" | grep -viE '^(kernel32|user32|gdi32|comctl32|msvcrt|advapi32|shell32|ole32|uxtheme)\.dll$' || true)
 [ -z "$foreign" ] || { echo "involute.exe imports DLLs that are not Windows' own: $foreign" >&2; exit 1; }
 
-# A private prefix under the build directory, no debug output, no offer to
-# install Mono or Gecko, and a display of its own for the windows.
-export WINEPREFIX="$build/wineprefix" WINEARCH=win64 WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml="
+# A display of its own for the windows, and a private prefix under the build
+# directory (wine_prefix in scripts/lib.sh): no debug output, no offer to
+# install Mono or Gecko, the tests' own fonts (the configuration the build
+# writes for the tests, build/windows/test-fonts), and wine's crash debugger
+# off, so that a test that crashes fails at once with the exception's code and
+# address.
+export WINEPREFIX="$build/wineprefix" WINEDLLOVERRIDES="mscoree,mshtml="
 unset WAYLAND_DISPLAY
 xvfb_pid=""
 # One server for all the test processes, and with it wine's own background
@@ -54,13 +57,11 @@ xvfb_pid=""
 # the caller's pipe would keep it open after the script has ended.
 trap 'timeout 20 "$wineserver" -k >/dev/null 2>&1 || true; [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true' EXIT
 start_xvfb "$build"
+t=$(now)
+made=$(cat "$build/wineprefix/involute-prefix.stamp" 2>/dev/null || true)
+wine_prefix "$build/wineprefix" "$build/test-fonts"
+[ "$made" = "$(cat "$WINEPREFIX/involute-prefix.stamp")" ] || echo "wine prefix created: $(since "$t") s"
 timeout 20 "$wineserver" -p </dev/null >/dev/null 2>&1 || true  # may run already
-if [ ! -f "$WINEPREFIX/system.reg" ]; then
-  t=$(now)
-  timeout 180 "$wine" wineboot -i </dev/null >/dev/null 2>&1 ||
-    { echo "wineboot failed or timed out" >&2; exit 1; }
-  echo "wine prefix created: $(since "$t") s"
-fi
 reg() { timeout 60 "$wine" reg add "$@" /f </dev/null >/dev/null 2>&1; }
 # The windows live in wine's own desktop window: without a window manager,
 # wine would wait two seconds for one each time a window is hidden. The

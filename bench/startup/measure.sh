@@ -104,6 +104,7 @@ names=()
 add() { names+=("$1"); env[$1]=$2; cmd[$1]=$3; }
 if [ "$target" = qt ]; then
   floors="bare"
+  use_test_fonts "$work/fonts"  # the tests' own fonts and rendering settings
   export XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb STARTUP_PROBE_ICONS="$root/packaging/icons"
   mkdir -m 700 "$XDG_RUNTIME_DIR"
   unset LANGUAGE WAYLAND_DISPLAY QT_SCALE_FACTOR QT_FONT_DPI QT_ENABLE_HIGHDPI_SCALING || true
@@ -118,10 +119,10 @@ if [ "$target" = qt ]; then
   done
 else
   floors="bare fair"
-  export WINEPREFIX="$build/wineprefix" WINEARCH=win64 WINEDEBUG=-all
+  export WINEPREFIX="$build/wineprefix"
   export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
-  [ -f "$WINEPREFIX/system.reg" ] ||
-    timeout 180 "$wine" wineboot -i </dev/null >/dev/null 2>&1 || { echo "wineboot failed" >&2; exit 1; }
+  # The tests' own fonts, wine's crash debugger off (scripts/lib.sh).
+  wine_prefix "$WINEPREFIX" "$build/test-fonts"
   # One wineserver and wine's own services for every run, as on a desktop
   # where wine already runs; started on core A.
   timeout 20 taskset -c "$cpu_a" "$wineserver" -p </dev/null >/dev/null 2>&1 || true

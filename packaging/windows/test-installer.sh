@@ -83,7 +83,8 @@ export LC_ALL=ru_RU.UTF-8
 # services, started by the first of them, would otherwise hold the caller's
 # pipes open after this script ends.
 w() { local t=$1; shift; timeout "$t" "$wine" "$@" </dev/null >/dev/null 2>&1; }
-timeout 180 "$wine" wineboot -i </dev/null >/dev/null 2>&1 || fail "wineboot -i failed or timed out"
+# The tests' prefix: their own fonts, wine's crash debugger off (scripts/lib.sh).
+wine_prefix "$WINEPREFIX" "$work/fonts" || fail "the wine prefix could not be made"
 # The oldest Windows the program is for.
 w 60 winecfg -v win7 || fail "winecfg -v win7 failed or timed out"
 # as_user SECONDS COMMAND...: COMMAND under wine with the user's own rights.
