@@ -133,8 +133,8 @@ QIcon TForm1::programIcon() {
     if (!pixels.isValid() || pixels.compressionAlgorithm() != QResource::NoCompression ||
         pixels.size() != qint64(size) * size * 4)
       continue;
-    icon.addPixmap(QPixmap::fromImage(
-        QImage(pixels.data(), size, size, size * 4, QImage::Format_ARGB32_Premultiplied)));
+    icon.addPixmap(QPixmap::fromImage(QImage(pixels.data(), size, size, qsizetype(size) * 4,
+                                             QImage::Format_ARGB32_Premultiplied)));
   }
   return icon;
 }
