@@ -33,11 +33,6 @@ trap 'timeout 20 /usr/lib/wine/wineserver -k >/dev/null 2>&1 || true' EXIT
   windows.txt </dev/null >/dev/null 2>"$work/wine.log") ||
   { cat "$work/wine.log" >&2; echo "same_digits_dump failed under wine" >&2; exit 1; }
 
-# Functions whose differences are reported but do not fail the run: none
-# once Involute no longer takes the C library's tanl, which differs between
-# glibc, MinGW and binary128.
-pending="Involute FindAlfa"
-
 # Per function: inputs compared, and results that differ from Linux's.
 failed=0
 for other in windows arm64; do
@@ -59,10 +54,7 @@ for other in windows arm64; do
       echo "  first at line $first:" >&2
       sed -n "${first}p" "$work/linux.txt" | sed 's/^/  linux: /' >&2
       sed -n "${first}p" "$work/$other.txt" | sed "s/^/  $other: /" >&2
-      case " $pending " in
-        *" $function "*) echo "  (not failed: $function is listed as pending)" >&2 ;;
-        *) failed=1 ;;
-      esac
+      failed=1
     fi
   done <<<"$report"
 done
