@@ -19,7 +19,7 @@
 
 #include "computation/soft_extended.h"
 
-#if !defined(INVOLUTE_SOFT_EXTENDED) &&                                               \
+#if !defined(INVOLUTE_SOFT_EXTENDED) &&                                         \
     !(LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384 && LDBL_MIN_EXP == -16381 && \
       (defined(__x86_64__) || defined(__i386__)))
 #define INVOLUTE_SOFT_EXTENDED 1

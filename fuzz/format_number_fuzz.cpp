@@ -126,7 +126,8 @@ Shape Parse(const std::string& t) {
   } else {
     // integer part: "0", or 1-3 digits (not starting with 0), then ",ddd"...
     const std::size_t point = t.find('.');
-    if (point == std::string::npos || point + 1 + static_cast<std::size_t>(kDisplayRule.decimals) != t.size())
+    if (point == std::string::npos ||
+        point + 1 + static_cast<std::size_t>(kDisplayRule.decimals) != t.size())
       return s.why = "the number of decimals", s;
     const std::string whole = t.substr(i, point - i);
     if (whole.empty()) return s.why = "integer part", s;
@@ -201,8 +202,7 @@ void CheckFinite(Extended v, const std::string& text, const std::string& where) 
   mpfr_t slack;
   mpfr_init2(slack, 256);
   // Two units of the first rounding's last digit, relative.
-  mpfr_mul_d(slack, value.v, 2 * std::pow(10.0, 1 - kDisplayRule.first_rounding_digits),
-             MPFR_RNDU);
+  mpfr_mul_d(slack, value.v, 2 * std::pow(10.0, 1 - kDisplayRule.first_rounding_digits), MPFR_RNDU);
   mpfr_add(bound.v, bound.v, slack, MPFR_RNDU);
   mpfr_clear(slack);
   FUZZ_CHECK(mpfr_cmp(diff.v, bound.v) <= 0, "within half a unit of the last kept digit: " + where);

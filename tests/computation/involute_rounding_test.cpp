@@ -83,7 +83,8 @@ Extended Reference(Extended x) {
     }
     mpfr_sub(lo, r, err, MPFR_RNDD);
     mpfr_add(hi, r, err, MPFR_RNDU);
-    const Extended low = testing_bits::NearestExtended(lo), high = testing_bits::NearestExtended(hi);
+    const Extended low = testing_bits::NearestExtended(lo),
+                   high = testing_bits::NearestExtended(hi);
     mpfr_clears(a, t, r, err, lo, hi, static_cast<mpfr_ptr>(nullptr));
     if (SameBits(low, high)) return low;
     p *= 2;

@@ -67,6 +67,7 @@ void PrintTo(const OperationCase& c, std::ostream* os) { *os << c.op << ": " << 
 
 // The results are the x87 unit's (the test against it below confirms them on
 // the host).
+// clang-format off
 const OperationCase kOperations[] = {
     {.a = {0x3FFF, 0x8000000000000000}, .op = '+', .b = {0x3FBF, 0x8000000000000000}, .result = {0x3FFF, 0x8000000000000000}, .why = "1 + 2^-64: a tie, to even (1)"},
     {.a = {0x3FFF, 0x8000000000000001}, .op = '+', .b = {0x3FBF, 0x8000000000000000}, .result = {0x3FFF, 0x8000000000000002}, .why = "odd + half ulp: a tie, to even (up)"},
@@ -111,6 +112,7 @@ const OperationCase kOperations[] = {
     {.a = {0x4000, 0x0000000000000001}, .op = '+', .b = {0x3FFF, 0x8000000000000000}, .result = {0xFFFF, 0xC000000000000000}, .why = "an unnormal operand: the indefinite"},
     {.a = {0x0001, 0xFFFFFFFFFFFFFFFF}, .op = '*', .b = {0x3FFE, 0x8000000000000000}, .result = {0x0001, 0x8000000000000000}, .why = "a subnormal tie rounding up to the smallest normal"},
 };
+// clang-format on
 
 class Operation : public testing::TestWithParam<OperationCase> {};
 
@@ -131,6 +133,7 @@ struct LiteralCase {
 };
 void PrintTo(const LiteralCase& c, std::ostream* os) { *os << c.why; }
 
+// clang-format off
 const LiteralCase kLiterals[] = {
     {.literal = 0x1p0L, .result = {0x3FFF, 0x8000000000000000}, .why = "1"},
     {.literal = -0x1.8p1L, .result = {0xC000, 0xC000000000000000}, .why = "-3"},
@@ -146,6 +149,7 @@ const LiteralCase kLiterals[] = {
     {.literal = 0xAE3511626ED559F0p+15244L, .result = {0x7BCA, 0xAE3511626ED559F0}, .why = "10^4608 of the reading rule's table"},
     {.literal = 0x8EFA351294E9C8AEp-69L, .result = {0x3FF9, 0x8EFA351294E9C8AE}, .why = "pi/180"},
 };
+// clang-format on
 
 class Literal : public testing::TestWithParam<LiteralCase> {};
 
@@ -167,6 +171,7 @@ struct ToDoubleCase {
 };
 void PrintTo(const ToDoubleCase& c, std::ostream* os) { *os << c.why; }
 
+// clang-format off
 const ToDoubleCase kToDouble[] = {
     {.value = {0x3FFF, 0x8000000000000400}, .result = 0x3FF0000000000000, .why = "a tie, to even"},
     {.value = {0x3FFF, 0x8000000000000C00}, .result = 0x3FF0000000000002, .why = "a tie, up to even"},
@@ -187,6 +192,7 @@ const ToDoubleCase kToDouble[] = {
     {.value = {0xFFFF, 0xC000000000000000}, .result = 0xFFF8000000000000, .why = "the indefinite"},
     {.value = {0x3FF9, 0x8EFA351294E9C8AE}, .result = 0x3F91DF46A2529D39, .why = "pi/180"},
 };
+// clang-format on
 
 class ToDouble : public testing::TestWithParam<ToDoubleCase> {};
 
@@ -198,7 +204,8 @@ TEST_P(ToDouble, IsRoundedOnce) {
 INSTANTIATE_TEST_SUITE_P(Conversions, ToDouble, testing::ValuesIn(kToDouble));
 
 TEST(SoftExtendedConversions, FromDoubleAndIntegersAreExact) {
-  EXPECT_EQ(Of(0x1p-1074), (Fields{0x3BCD, 0x8000000000000000}));  // a subnormal double, normal here
+  EXPECT_EQ(Of(0x1p-1074),
+            (Fields{0x3BCD, 0x8000000000000000}));  // a subnormal double, normal here
   EXPECT_EQ(Of(-0.0), (Fields{0x8000, 0}));
   EXPECT_EQ(Of(0.1), (Fields{0x3FFB, 0xCCCCCCCCCCCCD000}));
   EXPECT_EQ(Of(UINT64_MAX), (Fields{0x403E, 0xFFFFFFFFFFFFFFFF}));
@@ -207,8 +214,9 @@ TEST(SoftExtendedConversions, FromDoubleAndIntegersAreExact) {
   EXPECT_EQ(Of(0), (Fields{0x0000, 0}));
   EXPECT_EQ(static_cast<std::uint64_t>(Soft({0x403E, 0xFFFFFFFFFFFFFFFF})), UINT64_MAX);
   EXPECT_EQ(static_cast<std::uint64_t>(Soft({0x3FFF, 0xFFFFFFFFFFFFFFFF})), 1u);  // truncated
-  EXPECT_EQ(static_cast<int>(Soft({0xC000, 0xE000000000000000})), -3);            // -3.5 toward zero
-  EXPECT_EQ(static_cast<std::int64_t>(Soft({0x403E, 0x8000000000000000})), INT64_MIN);  // 2^63: out of range
+  EXPECT_EQ(static_cast<int>(Soft({0xC000, 0xE000000000000000})), -3);  // -3.5 toward zero
+  EXPECT_EQ(static_cast<std::int64_t>(Soft({0x403E, 0x8000000000000000})),
+            INT64_MIN);  // 2^63: out of range
   EXPECT_EQ(static_cast<unsigned>(Soft({0x3FFE, 0xFFFFFFFFFFFFFFFF})), 0u);
 }
 
@@ -220,7 +228,8 @@ TEST(SoftExtendedComparisons, OrderAsTheRealNumbers) {
   EXPECT_TRUE(subnormal > minus_zero && -subnormal < minus_zero && -two < -one);
   EXPECT_FALSE(nan == nan || nan < one || nan > one || nan <= nan || nan >= nan);
   EXPECT_TRUE(nan != nan);
-  EXPECT_TRUE(std::numeric_limits<SoftExtended>::infinity() > std::numeric_limits<SoftExtended>::max());
+  EXPECT_TRUE(std::numeric_limits<SoftExtended>::infinity() >
+              std::numeric_limits<SoftExtended>::max());
 }
 
 #ifdef INVOLUTE_TEST_AGAINST_X87

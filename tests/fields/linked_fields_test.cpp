@@ -5,8 +5,8 @@
 #include <cmath>
 #include <optional>
 #include <ostream>
-#include <stdexcept>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -139,9 +139,8 @@ INSTANTIATE_TEST_SUITE_P(Rejected, SharedCaseTest,
                          CaseName);
 
 const KeyCase& Row(std::string_view name) {
-  for (const std::span<const KeyCase> rows :
-       {std::span<const KeyCase>(testing::kTypedCases),
-        std::span<const KeyCase>(testing::kRejectedCases)})
+  for (const std::span<const KeyCase> rows : {std::span<const KeyCase>(testing::kTypedCases),
+                                              std::span<const KeyCase>(testing::kRejectedCases)})
     for (const KeyCase& row : rows)
       if (row.name == name) return row;
   throw std::logic_error("no shared case " + std::string(name));
