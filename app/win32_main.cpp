@@ -17,7 +17,9 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   computation::ApplyFloatingPointSetting();
   const computation::Separators separators = computation::LoadSeparators();
   try {
-    // Both windows are created hidden; the first is the main window.
+    // The main window is created hidden, the first form; the About window's
+    // window is built when it is first shown, so start-up does not wait for
+    // it.
     win32_window::TForm1 Form1(separators);
     win32_window::TForm2 Form2;
     Form1.setAboutWindow(&Form2);

@@ -1,3 +1,4 @@
+// Involute, correctly rounded in integer arithmetic, and FindAlfa, its inverse.
 #include "computation/involute.h"
 
 #include <cmath>
@@ -26,19 +27,23 @@ using wide::Limb;
 //               = C(d^2) / (d S(d^2)), S(s) = sum (-1)^k s^k / (2k + 1)!,
 //               and then tan x - x, which cancels at most 3 bits (at 3/4).
 // Over the series' ranges s <= 0.68 and every term is less than a tenth of
-// the one before, so each Horner step subtracts a smaller positive number
-// from a larger one and the unsigned fixed-point form suffices. The
+// the one before, so the sum of the odd terms is a fraction of the sum of
+// the even ones and the unsigned fixed-point form suffices. The
 // complement d is exact to 2^-(64 N + 120) from a pi computed with two more
 // limbs, and no extended x lies nearer pi/2 than 2^-66, so d keeps its
 // relative precision where tan x is huge.
 //
 // The result's relative error is below 2^-(64 N - 24), a wide margin over
-// the sum of the steps' errors (about 2^-(64 N - 8)). It is rounded to the
-// extended format when that error cannot straddle a rounding boundary;
-// otherwise it is computed again with twice the limbs (Ziv's strategy). tan x
-// - x is transcendental for every non-zero extended x, so it is never a
-// boundary itself and more limbs always decide in the end: 128 bits decide
-// all but about 2^-38 of the arguments, 256 bits every argument tried.
+// the sum of the steps' errors (at most about 2^-(64 N - 14): a few units of
+// the last place per operation, some 40 along the longest Horner chain, the
+// division's 2^-(64 N - 10)). It is rounded to the extended format when that
+// error cannot straddle a rounding boundary; otherwise it is computed again
+// with twice the limbs (Ziv's strategy). tan x - x is transcendental for
+// every non-zero extended x, so it is never a boundary itself and more limbs
+// always decide in the end: 128 bits decide all but about 2^-38 of the
+// arguments, 256 bits every argument tried. Below 2^-97 no series is needed:
+// the exact x^3 / 3 decides (Cube). The solver uses the series at one limb,
+// without the rounding (SolverExcess).
 
 // The series' coefficients and pi/2, for N limbs.
 template <int N>
@@ -46,6 +51,10 @@ struct Tables {
   static constexpr int kMax = 8 * N + 8;  // more than the terms that are not 0
   Fixed<N> a[kMax], c[kMax], s[kMax];     // the coefficients of A, C and S
   int terms = 0;                          // the coefficients not 0, all three
+  // needed[j]: the terms that count for an argument v < 2^-j, those whose
+  // largest coefficient times 2^-jk is not below the last place. The rest
+  // fall by more than half at each step, so together they are below it too.
+  int needed[64 * N] = {};
   Fixed<N + 2> half_pi;
 };
 
@@ -89,19 +98,58 @@ constexpr Tables<N> MakeTables() {
     c = wide::DivSmall(s, 2 * k + 2);
     s = wide::DivSmall(c, 2 * k + 3);
   }
+  for (int j = 0; j < 64 * N; ++j) {
+    int n = t.terms;
+    while (n > 1 && wide::IsZero(wide::ShiftRight(t.c[n - 1], j * (n - 1)))) --n;
+    t.needed[j] = n;
+  }
   t.half_pi = HalfPi<N + 2>();
   return t;
 }
 
+// The tables for N limbs. The compiler computes those of the first two
+// attempts; the wider ones, rarely needed and beyond what a compiler
+// evaluates in reasonable time, are computed on their first use.
 template <int N>
-inline constexpr Tables<N> kTables = MakeTables<N>();
+const Tables<N>& TablesFor() {
+  if constexpr (N <= 4) {
+    static constexpr Tables<N> kTables = MakeTables<N>();
+    return kTables;
+  } else {
+    static const Tables<N> tables = [] {
+      volatile int limbs = N;  // not a constant expression: made at run time
+      return limbs == N ? MakeTables<N>() : Tables<N>{};
+    }();
+    return tables;
+  }
+}
 
-// sum (-1)^k p[k] v^k over the first n coefficients, by Horner's rule.
+// The number of terms the series need at v (v < 1).
 template <int N>
-Fixed<N> Alternating(const Fixed<N>* p, int n, const Fixed<N>& v) {
-  Fixed<N> h = p[n - 1];
-  for (int k = n - 1; k-- > 0;) h = wide::Sub(p[k], wide::Mul(v, h));
-  return h;
+int TermsAt(const Tables<N>& t, const Fixed<N>& v) {
+  const int j = wide::LeadingZeros(v) - 2;  // v < 2^-j
+  return t.needed[j < 64 * N ? j : 64 * N - 1];
+}
+
+// P = sum (-1)^k p[k] v^k and Q = sum (-1)^k q[k] v^k over the first n
+// coefficients, as even part minus v times odd part, each part by Horner's
+// rule in v^2 with positive terms only: four chains of n / 2 steps that the
+// processor overlaps, where one Horner's rule would be a chain of 2 n.
+template <int N>
+void Alternating(const Fixed<N>* p, const Fixed<N>* q, int n, const Fixed<N>& v, Fixed<N>* P,
+                 Fixed<N>* Q) {
+  const Fixed<N> w = wide::Mul(v, v);
+  Fixed<N> p_even, p_odd, q_even, q_odd;
+  for (int k = (n - 1) | 1; k >= 1; k -= 2) {
+    if (k < n) {
+      p_odd = wide::Add(p[k], wide::Mul(w, p_odd));
+      q_odd = wide::Add(q[k], wide::Mul(w, q_odd));
+    }
+    p_even = wide::Add(p[k - 1], wide::Mul(w, p_even));
+    q_even = wide::Add(q[k - 1], wide::Mul(w, q_even));
+  }
+  *P = wide::Sub(p_even, wide::Mul(v, p_odd));
+  *Q = wide::Sub(q_even, wide::Mul(v, q_odd));
 }
 
 // An approximation of |tan(x) - x|, with x = m 2^(exponent - 63), 2^63 <= m
@@ -117,20 +165,22 @@ template <int N>
 Float<N> FromSignificand(std::uint64_t m, int exponent) {
   Float<N> r;
   r.f.w[N - 1] = m >> 1;
-  r.f.w[N - 2] = m << 63;
+  if constexpr (N > 1) r.f.w[N - 2] = m << 63;  // one limb drops m's last bit
   r.e = exponent;
   return r;
 }
 
 template <int N>
 Approximation<N> Approximate(std::uint64_t m, int exponent) {
-  const Tables<N>& t = kTables<N>;
+  const Tables<N>& t = TablesFor<N>();
   const Float<N> x = FromSignificand<N>(m, exponent);
   if (exponent < -1 || (exponent == -1 && m < 0xC000000000000000)) {  // x < 3/4
     const Float<N> x2 = wide::Mul(x, x);
     const Fixed<N> s = wide::ToFixed(x2);
-    const Float<N> a = wide::Normalize<N>(Alternating(t.a, t.terms, s), 0);
-    const Float<N> c = wide::Normalize<N>(Alternating(t.c, t.terms, s), 0);
+    Fixed<N> a_sum, c_sum;
+    Alternating(t.a, t.c, TermsAt(t, s), s, &a_sum, &c_sum);
+    const Float<N> a = wide::Normalize<N>(a_sum, 0);
+    const Float<N> c = wide::Normalize<N>(c_sum, 0);
     return {wide::Div(wide::Mul(wide::Mul(x2, x), a), c)};
   }
   // x as a Fixed<N + 2>: its 64 bits at exponent -1 or 0.
@@ -142,8 +192,10 @@ Approximation<N> Approximate(std::uint64_t m, int exponent) {
   const Float<N> d =
       wide::Normalize<N>(past_pole ? wide::Sub(xf, t.half_pi) : wide::Sub(t.half_pi, xf), 0);
   const Fixed<N> d2 = wide::ToFixed(wide::Mul(d, d));
-  const Float<N> c = wide::Normalize<N>(Alternating(t.c, t.terms, d2), 0);
-  const Float<N> s = wide::Normalize<N>(Alternating(t.s, t.terms, d2), 0);
+  Fixed<N> c_sum, s_sum;
+  Alternating(t.c, t.s, TermsAt(t, d2), d2, &c_sum, &s_sum);
+  const Float<N> c = wide::Normalize<N>(c_sum, 0);
+  const Float<N> s = wide::Normalize<N>(s_sum, 0);
   const Float<N> cot = wide::Div(c, wide::Mul(d, s));
   // Past pi/2, tan x = -cot |d| and tan x - x = -(cot |d| + x).
   if (past_pole) return {wide::Add(cot, x), true};
@@ -350,11 +402,11 @@ Extended Horner(const double (&c)[N], Extended t) {
   return s;
 }
 
-// The cube root of v, 0 < v < 2^16384, to about one unit in the last place,
+// The cube root of v, 0 < v < 2^16384, to a relative 3e-12,
 // by the project's own arithmetic (the C libraries' cbrt differ in their
 // last bits): v = u 2^(3 q) with 1 <= u < 8, a quadratic start for the root
-// of u good to 2e-3, and three of Newton's steps, each squaring the
-// relative error.
+// of u good to 1.2e-3, and two of Newton's steps, each squaring the
+// relative error: within 3e-12, far inside the start value's 1e-8.
 Extended CubeRoot(Extended v) {
   const ExtendedBits bits = ToBits(v);
   const int exponent = (bits.signExponent & 0x7FFF) - 16383;
@@ -368,11 +420,25 @@ Extended CubeRoot(Extended v) {
                (static_cast<Extended>(0.6220492092579646) +
                 m * (static_cast<Extended>(0.4369656611656165) +
                      m * static_cast<Extended>(-0.05901487042358111)));
-  for (int i = 0; i < 3; ++i) y = (y + y + u / (y * y)) / static_cast<Extended>(3);
+  const Extended third = static_cast<Extended>(1.0 / 3);
+  for (int i = 0; i < 2; ++i) y = (y + y + u / (y * y)) * third;
   return y * FromBits({static_cast<std::uint16_t>(16383 + q), std::uint64_t{1} << 63});
 }
 
 // --- Solver ----------------------------------------------------------------
+
+// tan(d) - d for 0 < d < 2 (d normal): Involute's series at a working
+// precision of one limb, good to a relative 2^-56, rounded down. The solver
+// needs no more: the residual's error moves the root by less than 2^-56 of
+// itself, far below the double the root is returned as. One limb takes a
+// fifth of the time of the correctly rounded Involute, and being integer
+// arithmetic too it gives the same bits on every platform.
+Extended SolverExcess(Extended d) {
+  const ExtendedBits bits = ToBits(d);
+  const Float<1> v = Approximate<1>(bits.significand, (bits.signExponent & 0x7FFF) - 16383).value;
+  const int biased = v.e + 16383;  // >= 1 for every d the solver makes (d > 1e-108)
+  return FromBits({static_cast<std::uint16_t>(biased > 0 ? biased : 0), v.f.w[0] << 1});
+}
 
 template <bool kCount>
 double Solve(double X, double Eps, int* passes) {
@@ -398,7 +464,7 @@ double Solve(double X, double Eps, int* passes) {
     // From the start value f is tiny against T^3, so the denominator stays
     // positive. f = excess - X cancels only as much as d is close to the
     // root, which is what a residual has to say.
-    const Extended excess = Involute(d);
+    const Extended excess = SolverExcess(d);
     const Extended tan = excess + d;
     const Extended f = excess - x;
     const Extended t2 = tan * tan;

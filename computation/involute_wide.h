@@ -4,10 +4,11 @@
 // every compiler and C library. Two number forms:
 //  - Fixed<N>: an unsigned fixed-point number, N limbs, two integer bits and
 //    64 N - 2 fraction bits (0 <= value < 4). Each operation truncates, so its
-//    error is below one unit of the last fraction bit, 2^-(64 N - 2).
+//    error is below one unit of the last fraction bit, 2^-(64 N - 2), five
+//    units for the product of two Fixed<2>.
 //  - Float<N>: f * 2^e with f a normalised Fixed<N> (1 <= f < 2) and an int
 //    exponent that never overflows for the core's arguments. Each operation's
-//    relative error is below 2^-(64 N - 4).
+//    relative error is below 2^-(64 N - 6), a division's below 2^-(64 N - 10).
 // The functions are constexpr so that the series' coefficients and pi are
 // computed by the compiler from their definitions, not copied as digits.
 #pragma once
@@ -50,6 +51,10 @@ constexpr bool Less(const Fixed<N>& a, const Fixed<N>& b) {
 // a + b, for a + b < 4 (the carry out of the top limb is lost).
 template <int N>
 constexpr Fixed<N> Add(const Fixed<N>& a, const Fixed<N>& b) {
+  if constexpr (N == 2) {
+    const Limb low = a.w[0] + b.w[0];
+    return {{low, a.w[1] + b.w[1] + (low < a.w[0])}};
+  }
   Fixed<N> r;
   Limb carry = 0;
   for (int i = 0; i < N; ++i) {
@@ -63,6 +68,7 @@ constexpr Fixed<N> Add(const Fixed<N>& a, const Fixed<N>& b) {
 // a - b, for a >= b.
 template <int N>
 constexpr Fixed<N> Sub(const Fixed<N>& a, const Fixed<N>& b) {
+  if constexpr (N == 2) return {{a.w[0] - b.w[0], a.w[1] - b.w[1] - (a.w[0] < b.w[0])}};
   Fixed<N> r;
   Limb borrow = 0;
   for (int i = 0; i < N; ++i) {
@@ -110,6 +116,16 @@ constexpr int LeadingZeros(const Fixed<N>& a) {
 // a * b, truncated; for a * b < 4.
 template <int N>
 constexpr Fixed<N> Mul(const Fixed<N>& a, const Fixed<N>& b) {
+  if constexpr (N == 2) {
+    // The loop below without the product of the two low limbs, which adds
+    // less than four units of the last place: the error stays below five.
+    const U128 cross1 = U128{a.w[1]} * b.w[0];
+    const U128 cross2 = U128{a.w[0]} * b.w[1];
+    const Limb middle = static_cast<Limb>(cross1) + static_cast<Limb>(cross2);
+    const Limb carry = middle < static_cast<Limb>(cross1);
+    const U128 high = U128{a.w[1]} * b.w[1] + (cross1 >> 64) + (cross2 >> 64) + carry;
+    return {{static_cast<Limb>(high) << 2 | middle >> 62, static_cast<Limb>(high >> 62)}};
+  }
   Limb p[2 * N] = {};
   for (int i = 0; i < N; ++i) {
     Limb carry = 0;
@@ -174,16 +190,17 @@ constexpr Float<N> Mul(const Float<N>& a, const Float<N>& b) {
   return r;
 }
 
-// 1 / b.f, 1/2 < result <= 1, to a relative 2^-(64 N - 3): a 62-bit quotient
-// of the top limb, then Newton's y (2 - b y) until its error, squared at each
-// step, is below the last bit.
+// 1 / b.f, 1/2 < result <= 1, to a relative 2^-(64 N - 10): a quotient of
+// the top limb good to 2^-61, then Newton's y (2 - b y), which squares the
+// error at each step, until the error is below 2^-(64 N - 8) before the
+// steps' own truncations (up to five units of the last place each).
 template <int N>
 constexpr Fixed<N> Reciprocal(const Fixed<N>& b) {
   Fixed<N> y;
   y.w[N - 1] = static_cast<Limb>((U128{1} << 124) / b.w[N - 1]);
   Fixed<N> two;
   two.w[N - 1] = Limb{1} << 63;
-  for (int bits = 61; bits < 64 * N; bits *= 2) y = Mul(y, Sub(two, Mul(b, y)));
+  for (int bits = 61; bits < 64 * N - 8; bits *= 2) y = Mul(y, Sub(two, Mul(b, y)));
   return y;
 }
 

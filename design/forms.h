@@ -83,6 +83,12 @@ enum class Kind : std::uint8_t {
   Memo,       // multi-line, read-only, wrapped at its width, no scroll bars
 };
 
+// The OK button's check-mark glyph: its side, and the gap between it and the
+// caption (the glyph's usual spacing), in design pixels, scaled as every
+// place and size is.
+inline constexpr int kGlyphSize = 16;
+inline constexpr int kGlyphSpacing = 4;
+
 // One control of a form, written with designated initializers; a member
 // left out takes the default below, what most controls share.
 struct Control {
@@ -128,7 +134,7 @@ struct Form {
   bool minimizeBox;  // both windows: system menu and close button, no maximise box
   Font font;         // the default font of the form and its buttons and fields
   SystemColor color;
-  std::span<const Control> controls;   // in creation order; a later sibling lies above
+  std::span<const Control> controls;    // in creation order; a later sibling lies above
   std::span<const MenuItem> menu = {};  // in order, each submenu before its items
 };
 
@@ -160,7 +166,8 @@ constexpr std::array<Control, N> InFormFont(const Font& formFont, std::array<Con
 using enum Kind;
 using enum SystemColor;
 
-inline constexpr std::array kForm1Controls = InFormFont(kForm1Font, std::array{
+// The controls as written, a font left empty where the form's applies.
+inline constexpr std::array kForm1Written{
     Control{.name = "StatusBar1",
             .purpose = "status bar, never shows a text",
             .kind = StatusBar,
@@ -263,7 +270,8 @@ inline constexpr std::array kForm1Controls = InFormFont(kForm1Font, std::array{
             .rect = {236, 118, 149, 24},
             .background = Window,
             .tabOrder = 2},
-});
+};
+inline constexpr std::array kForm1Controls = InFormFont(kForm1Font, kForm1Written);
 
 inline constexpr std::array kForm1Menu{
     MenuItem{.name = "N1", .purpose = "File menu", .caption = "Файл"},
@@ -272,7 +280,7 @@ inline constexpr std::array kForm1Menu{
     MenuItem{.name = "N4", .purpose = "Help > About", .caption = "О программе", .parent = "N3"},
 };
 
-inline constexpr std::array kForm2Controls = InFormFont(kForm2Font, std::array{
+inline constexpr std::array kForm2Written{
     Control{.name = "Panel1",
             .purpose = "panel filling the window",
             .kind = Panel,
@@ -293,7 +301,8 @@ inline constexpr std::array kForm2Controls = InFormFont(kForm2Font, std::array{
             .text = "OK",
             .font = {.face = "MS Sans Serif", .height = 11, .charset = Charset::Arabic},
             .tabOrder = 2},
-});
+};
+inline constexpr std::array kForm2Controls = InFormFont(kForm2Font, kForm2Written);
 
 }  // namespace detail
 
@@ -331,8 +340,10 @@ inline constexpr Form kForm2{
 };
 
 // The one tool-tip of the program, on inv.
-inline constexpr ToolTip kInvToolTip{
-    .control = "inv", .text = "Введите значение инвалюты [0;4]", .showDelayMs = 500, .visibleMs = 2500};
+inline constexpr ToolTip kInvToolTip{.control = "inv",
+                                     .text = "Введите значение инвалюты [0;4]",
+                                     .showDelayMs = 500,
+                                     .visibleMs = 2500};
 
 // The lines of the About memo, in order; blanks at either end belong to the
 // lines.

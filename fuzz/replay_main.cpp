@@ -36,6 +36,14 @@ bool Collect(const std::filesystem::path& path, std::vector<std::filesystem::pat
   return !error;
 }
 
+// `path` as UTF-8 bytes for a message: a path's native string is wchar_t on
+// Windows, which %s cannot print, and its narrow string() there goes through
+// the ANSI code page, which may not hold every character of the name.
+std::string Printable(const std::filesystem::path& path) {
+  const std::u8string utf8 = path.u8string();
+  return {utf8.begin(), utf8.end()};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -56,10 +64,10 @@ int main(int argc, char** argv) {
     const std::vector<char> bytes{std::istreambuf_iterator<char>(in),
                                   std::istreambuf_iterator<char>()};
     if (!in || in.bad()) {
-      std::fprintf(stderr, "replay: cannot read %s\n", file.c_str());
+      std::fprintf(stderr, "replay: cannot read %s\n", Printable(file).c_str());
       return 1;
     }
-    std::fprintf(stderr, "replay: %s\n", file.c_str());
+    std::fprintf(stderr, "replay: %s\n", Printable(file).c_str());
     std::fflush(stderr);
     // A copy of exactly the input's size, as libFuzzer passes it, so that
     // the sanitizers see any read past its end.

@@ -2,9 +2,12 @@
 # Checks what the installed program draws: under an Xvfb of its own at 96
 # dpi, "20" typed into the angle field must give a main window that is, pixel
 # for pixel, REFERENCE (docs/screenshots/main-20-96.png, made the same way by
-# scripts/screenshots.sh): the labels, the "20" and the involute "0.01" as
-# they must read. The text cursor blinks, so the window is photographed a few
-# times, half a blink apart; one picture must match.
+# scripts/screenshots.sh): the labels, the "20" and its involute, by the
+# display rule, as they must read. The text cursor blinks, so the window is photographed a few
+# times, half a blink apart; one picture must match. The program draws with
+# the tests' own fonts and rendering settings (scripts/test-fontconfig.sh,
+# found beside this file's folder), as the reference was made, so that what
+# else the machine has installed does not change a pixel.
 # Usage: check-rendered.sh REFERENCE.png [INVOLUTE]   (run by try-in-debootstrap.sh)
 # Needs xvfb, x11-utils, xdotool, imagemagick.
 set -euo pipefail
@@ -12,6 +15,9 @@ reference=$1 involute=${2:-/usr/bin/involute}
 work=$(mktemp -d)
 xvfb="" app=""
 trap '[ -z "$app" ] || kill $app 2>/dev/null; [ -z "$xvfb" ] || kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
+FONTCONFIG_FILE=$(sh "$(dirname "$0")/../scripts/test-fontconfig.sh" "$work/fonts") ||
+  { echo "RENDERED: the tests' fonts are not there"; exit 1; }
+export FONTCONFIG_FILE
 
 mkfifo "$work/display"
 Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1280x1024x24 3>"$work/display" >"$work/xvfb.log" 2>&1 &

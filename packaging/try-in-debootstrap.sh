@@ -110,8 +110,10 @@ try() {
   shift 2
   make_root "$name"
   cp "$package" "$work/$name/tmp/involute.deb"
-  mkdir -p "$work/$name/tmp/check"
-  cp packaging/check-rendered.sh "$reference" "$work/$name/tmp/check/"
+  mkdir -p "$work/$name/tmp/check/packaging" "$work/$name/tmp/check/scripts"
+  cp packaging/check-rendered.sh "$work/$name/tmp/check/packaging/"
+  cp scripts/test-fontconfig.sh "$work/$name/tmp/check/scripts/"
+  cp "$reference" "$work/$name/tmp/check/"
   cp -r debian "$work/$name/tmp/check/"
   mkdir -p "$work/$name/tmp/check/computation"  # the display rule the window check reads
   cp computation/number_text.h "$work/$name/tmp/check/computation/"
@@ -125,7 +127,7 @@ try() {
   apt_q "$name" install --no-install-recommends xvfb x11-utils xdotool xclip imagemagick
   step "$name: the window ..."
   in_root "$name" sh /tmp/check/debian/tests/window || { echo "RESULT: $name: typing into the window failed"; exit 1; }
-  in_root "$name" env KEEP_SHOT=/tmp/rendered.png bash /tmp/check/check-rendered.sh \
+  in_root "$name" env KEEP_SHOT=/tmp/rendered.png bash /tmp/check/packaging/check-rendered.sh \
     "/tmp/check/$(basename "$reference")" ||
     { cp "$work/$name/tmp/rendered.png" "$work/$name-rendered.png" 2>/dev/null || true
       echo "RESULT: $name: the window does not show what it must (its picture: $work/$name-rendered.png; KEEP=1 keeps it)"; exit 1; }

@@ -130,7 +130,7 @@ QWidget* FormBuilder::make(const design::Control& control, QWidget* parent) cons
       auto* button = new QPushButton(Text(control.text), parent);
       button->setGeometry(rect);
       if (control.kind == design::Kind::OkButton) {
-        button->setIcon(IconFromPngs({":/about/check-16.png", ":/about/check-32.png"}));
+        button->setIcon(IconFromPngs({{":/about/check-16.png", 16}, {":/about/check-32.png", 32}}));
         button->setIconSize(QSize(scaled(16), scaled(16)));
         // The default button: Enter presses it while it has the focus.
         // Outside a dialog there is no cancel button, so Esc does nothing.

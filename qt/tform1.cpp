@@ -123,8 +123,10 @@ class ToolTipOncePerVisit final : public QObject {
 }  // namespace
 
 QIcon TForm1::programIcon() {
-  return qt_window::IconFromPngs({":/icons/involute-16.png", ":/icons/involute-24.png",
-                                  ":/icons/involute-32.png", ":/icons/involute-48.png"});
+  return qt_window::IconFromPngs({{":/icons/involute-16.png", 16},
+                                  {":/icons/involute-24.png", 24},
+                                  {":/icons/involute-32.png", 32},
+                                  {":/icons/involute-48.png", 48}});
 }
 
 void TForm1::prepareScaling() {

@@ -8,9 +8,13 @@
 #   BUILD_DIR/involute-<version>-win64.zip  the portable ZIP: involute.exe alone
 #
 # A Release build of the native Win32 window (no Qt), statically linked, so the
-# exe imports Windows' own DLLs only. Installs the Debian packages it needs
-# first. packaging/windows/test-installer.sh BUILD_DIR/involute-*-win64.exe
-# checks the installer under wine.
+# exe imports Windows' own DLLs only; for Windows 7 SP1 x64 and later. Two runs
+# on one commit give the same bytes, wherever the sources lie (no PE time
+# stamp; every time in the installer and the ZIP is SOURCE_DATE_EPOCH, by
+# default the last commit's). Installs the Debian packages it needs first.
+# packaging/windows/test-artefacts.sh BUILD_DIR checks the headers and the
+# bytes, packaging/windows/test-installer.sh BUILD_DIR/involute-*-win64.exe
+# the installer under wine.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 . "$root/scripts/lib.sh"

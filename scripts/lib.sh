@@ -23,8 +23,9 @@ BENCH_PACKAGES=("${BUILD_PACKAGES[@]}" xvfb xauth libx11-dev libxdamage-dev dbus
 # icoutils for the window's .ico resources;
 # NSIS for the installer (scripts/build-windows.sh), and a display and real X
 # input for the installer's test (packaging/windows/test-installer.sh).
+# The fonts the windows are drawn with under wine (scripts/test-fontconfig.sh).
 WINDOWS_PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64-posix wine64 googletest locales
-  icoutils nsis xvfb xauth xdotool)
+  icoutils nsis xvfb xauth xdotool fonts-liberation fonts-dejavu-core)
 # The arm64 cross build and its tests under qemu-user (scripts/test-arm64.sh):
 # the cross compiler, qemu, GoogleTest's source to build for the target, and
 # the target's MPFR and Google Benchmark from Debian's arm64 archive
@@ -83,6 +84,53 @@ ensure_locales() {
 
 # build_jobs: how many jobs a build or a test run starts, one per core.
 build_jobs() { nproc 2>/dev/null || echo 2; }
+
+# use_test_fonts DIR: writes the tests' own fontconfig configuration into DIR
+# (scripts/test-fontconfig.sh: the project's fonts and rendering settings,
+# nothing of the host's) and exports FONTCONFIG_FILE naming it, for every
+# program the caller starts, wine included.
+use_test_fonts() {
+  FONTCONFIG_FILE=$("$(dirname "${BASH_SOURCE[0]}")/test-fontconfig.sh" "$1") || return 1
+  export FONTCONFIG_FILE
+}
+
+# wine_prefix PREFIX FONTS_DIR: exports WINEPREFIX=PREFIX (64-bit), WINEDEBUG
+# (-all), WINEDLLOVERRIDES (no offer to install Mono or Gecko, unless the
+# caller chose) and FONTCONFIG_FILE (the tests' fonts, use_test_fonts
+# FONTS_DIR), and makes the prefix unless it was made with these very fonts,
+# wine's own included, and settings (PREFIX/involute-prefix.stamp): wine
+# keeps what it learnt of the fonts in the prefix's registry, so a prefix made
+# with others is made anew, from the start with the tests' fonts. In the
+# prefix wine's crash debugger is off (AeDebug's Debugger empty, as wine
+# starts winedbg when the value is missing; Auto on, as wine asks in a
+# message box first when it is off): a process that crashes ends at once,
+# with the exception's code as its status (5 for an access violation) and
+# wine's "Unhandled ... at address ..." line on its standard error, instead
+# of a winedbg that, with a display, waits for a click on its dialog. A
+# prefix made anew ends the wine server of the old one first; the caller ends
+# the server when done.
+wine_prefix() {
+  local prefix=$1 fonts=$2 stamp wine=/usr/lib/wine/wine64 key
+  use_test_fonts "$fonts" || return 1
+  export WINEPREFIX=$prefix WINEARCH=win64 WINEDEBUG=-all
+  export WINEDLLOVERRIDES=${WINEDLLOVERRIDES-mscoree,mshtml=}
+  stamp="crash debugger off; fonts: $( (cat "$FONTCONFIG_FILE"; find "$fonts/fonts" -type l -printf '%p %l\n'
+    find /usr/share/wine/fonts -type f -printf '%p %s\n' 2>/dev/null) | sort | sha256sum)"
+  if [ -f "$prefix/system.reg" ] && [ "$(cat "$prefix/involute-prefix.stamp" 2>/dev/null)" = "$stamp" ]; then
+    return 0
+  fi
+  timeout 20 /usr/lib/wine/wineserver -k </dev/null >/dev/null 2>&1 || true
+  rm -rf "$prefix"
+  timeout 180 "$wine" wineboot -i </dev/null >/dev/null 2>&1 ||
+    { echo "wineboot failed or timed out for $prefix" >&2; return 1; }
+  for key in 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' \
+             'HKLM\Software\Wow6432Node\Microsoft\Windows NT\CurrentVersion\AeDebug'; do
+    timeout 60 "$wine" reg add "$key" /v Debugger /d "" /f </dev/null >/dev/null 2>&1 &&
+      timeout 60 "$wine" reg add "$key" /v Auto /d 1 /f </dev/null >/dev/null 2>&1 ||
+      { echo "could not turn wine's crash debugger off in $prefix" >&2; return 1; }
+  done
+  echo "$stamp" >"$prefix/involute-prefix.stamp"
+}
 
 # usage SCRIPT: prints SCRIPT's opening comment (after the "#!" line, up to
 # the first line that is not a comment) to stderr, without the "# ".

@@ -16,8 +16,10 @@
 # (opened from the keyboard: F10, Right to "Справка", Down, Enter on
 # "О программе"). There is no window manager, so each picture is what wine
 # puts in the window's X window: the menu bar and the client area, without a
-# title bar (as in the Qt program's screenshots). Wine's own drawing of title
-# bars needs its Marlett font (Debian's fonts-wine), which the tests do without.
+# title bar (as in the Qt program's screenshots).
+# The prefix is made with the tests' own fonts and rendering settings
+# (wine_prefix in scripts/lib.sh), so that the pictures are the same on any
+# machine, whatever other fonts it has.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 . "$root/scripts/lib.sh"
@@ -37,7 +39,7 @@ build=$(cd "$build" && pwd)
 work=$(mktemp -d)
 xvfb_pid="" app_pid=""
 wine=/usr/lib/wine/wine64 wineserver=/usr/lib/wine/wineserver
-export WINEPREFIX="$build/screenshots-wineprefix" WINEARCH=win64 WINEDEBUG=-all
+export WINEPREFIX="$build/screenshots-wineprefix"
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d" LC_ALL=ru_RU.UTF-8
 ensure_locales ru_RU.UTF-8
 cleanup() {
@@ -49,10 +51,13 @@ cleanup() {
 trap cleanup EXIT
 
 start_xvfb "$work" -dpi 96 || exit 1
+wine_prefix "$WINEPREFIX" "$build/screenshots-fonts"
 timeout 20 "$wineserver" -p </dev/null >/dev/null 2>&1 || true
-[ -f "$WINEPREFIX/system.reg" ] ||
-  timeout 180 "$wine" wineboot -i </dev/null >/dev/null 2>&1 || { echo "wineboot failed" >&2; exit 1; }
 timeout 30 "$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 96 /f \
+  </dev/null >/dev/null 2>&1
+# The text caret does not blink (a blink rate of -1, as Windows has it), so
+# that every picture shows it, whenever it is taken.
+timeout 30 "$wine" reg add 'HKCU\Control Panel\Desktop' /v CursorBlinkRate /d -1 /f \
   </dev/null >/dev/null 2>&1
 
 timeout 120 "$wine" "$involute" </dev/null >"$work/app.log" 2>&1 &

@@ -18,7 +18,10 @@
 #
 # The resolution reaches Qt the way a desktop sets it: Xft.dpi in the root
 # window's RESOURCE_MANAGER (what xrdb writes). Qt 6.4's xcb platform ignores
-# Xvfb's -dpi, which only changes the screen's size in millimetres.
+# Xvfb's -dpi, which only changes the screen's size in millimetres. The text
+# is drawn with the tests' own fonts and rendering settings
+# (scripts/test-fontconfig.sh), so that the pictures are the same on any
+# machine, whatever other fonts it has.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -39,6 +42,7 @@ fi
 mkdir -p "$out"
 
 work=$(mktemp -d)
+use_test_fonts "$work/fonts"
 xvfb_pid="" app_pid=""
 stop_app() {
   if [ -n "$app_pid" ]; then
@@ -88,10 +92,22 @@ geometry() {
 }
 
 # shoot WINDOW FILE: saves the window's area as a PNG, after the program has
-# had the time to paint what the last input changed.
+# had the time to paint what the last input changed. The text cursor blinks,
+# half a second on and half off: of four pictures a quarter of a second apart
+# at least one shows it, and the darkest, which does, is kept, so that every
+# run keeps the same picture however long each one took.
 shoot() {
+  local i best=1 dark darkest=""
   sleep 0.3
-  import -window "$1" "$out/$2"
+  for i in 1 2 3 4; do
+    import -window "$1" "$work/shot-$i.png"
+    dark=$(convert -precision 12 "$work/shot-$i.png" -colorspace Gray -negate -format '%[fx:mean*w*h]' info:)
+    if [ -z "$darkest" ] || awk -v a="$dark" -v b="$darkest" 'BEGIN { exit !(a > b) }'; then
+      best=$i darkest=$dark
+    fi
+    [ "$i" = 4 ] || sleep 0.25
+  done
+  cp "$work/shot-$best.png" "$out/$2"
   echo "  $2: $(identify -format '%wx%h' "$out/$2")"
 }
 

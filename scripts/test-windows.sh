@@ -2,8 +2,9 @@
 # Cross-compiles the Windows program (the native Win32 window), the numeric
 # core, the platform layer and all their tests for 64-bit Windows with
 # MinGW-w64, and runs the tests under wine, once with the Russian and once with
-# the English user locale; the window tests on a private Xvfb display, and the
-# layout test once more at 120 dpi. Exits non-zero on any failure.
+# the English user locale, and the window tests once more with wine answering
+# as Windows 7; the window tests on a private Xvfb display, and the layout test
+# once more at 120 dpi. Exits non-zero on any failure.
 #
 #   scripts/test-windows.sh                        # build dir build/windows
 #   BUILD_DIR=build-win scripts/test-windows.sh    # relative or absolute
@@ -40,10 +41,13 @@ echo "involute.exe imports: $(echo $imports)"
 foreign=$(echo "$imports" | grep -viE '^(kernel32|user32|gdi32|comctl32|msvcrt|advapi32|shell32|ole32|uxtheme)\.dll$' || true)
 [ -z "$foreign" ] || { echo "involute.exe imports DLLs that are not Windows' own: $foreign" >&2; exit 1; }
 
-# A private prefix under the build directory, no debug output, no offer to
-# install Mono or Gecko, and a display of its own for the windows.
-export WINEPREFIX="$build/wineprefix" WINEARCH=win64 WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml="
+# A display of its own for the windows, and a private prefix under the build
+# directory (wine_prefix in scripts/lib.sh): no debug output, no offer to
+# install Mono or Gecko, the tests' own fonts (the configuration the build
+# writes for the tests, build/windows/test-fonts), and wine's crash debugger
+# off, so that a test that crashes fails at once with the exception's code and
+# address.
+export WINEPREFIX="$build/wineprefix" WINEDLLOVERRIDES="mscoree,mshtml="
 unset WAYLAND_DISPLAY
 xvfb_pid=""
 # One server for all the test processes, and with it wine's own background
@@ -53,13 +57,11 @@ xvfb_pid=""
 # the caller's pipe would keep it open after the script has ended.
 trap 'timeout 20 "$wineserver" -k >/dev/null 2>&1 || true; [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true' EXIT
 start_xvfb "$build"
+t=$(now)
+made=$(cat "$build/wineprefix/involute-prefix.stamp" 2>/dev/null || true)
+wine_prefix "$build/wineprefix" "$build/test-fonts"
+[ "$made" = "$(cat "$WINEPREFIX/involute-prefix.stamp")" ] || echo "wine prefix created: $(since "$t") s"
 timeout 20 "$wineserver" -p </dev/null >/dev/null 2>&1 || true  # may run already
-if [ ! -f "$WINEPREFIX/system.reg" ]; then
-  t=$(now)
-  timeout 180 "$wine" wineboot -i </dev/null >/dev/null 2>&1 ||
-    { echo "wineboot failed or timed out" >&2; exit 1; }
-  echo "wine prefix created: $(since "$t") s"
-fi
 reg() { timeout 60 "$wine" reg add "$@" /f </dev/null >/dev/null 2>&1; }
 # The windows live in wine's own desktop window: without a window manager,
 # wine would wait two seconds for one each time a window is hidden. The
@@ -79,13 +81,19 @@ timeout 60 "$wine" "$build/tests/platform/platform_test.exe" --gtest_list_tests 
 echo "wine first start: $(since "$t") s"
 
 # <Unix locale for wine> <expected decimal and thousands separators, hex>
-for run in "ru_RU.UTF-8 2C A0" "en_US.UTF-8 2E 2C"; do
-  read -r locale decimal thousands <<<"$run"
-  echo "== under wine, user locale $locale"
-  log="$build/ctest-$locale.log"
+# <the Windows version wine answers as>: the last run, the window tests only,
+# as Windows 7, the oldest version the program runs on.
+for run in "ru_RU.UTF-8 2C A0 win10" "en_US.UTF-8 2E 2C win10" "en_US.UTF-8 2E 2C win7"; do
+  read -r locale decimal thousands version <<<"$run"
+  reg 'HKCU\Software\Wine' /v Version /d "$version"
+  only=()
+  [ "$version" = win10 ] || only=(-L gui)
+  echo "== under wine as $(timeout 30 "$wine" cmd /c ver </dev/null 2>/dev/null | tr -d '\r' | grep -m1 .), user locale $locale${only:+, the window tests}"
+  log="$build/ctest-$locale-$version.log"
   run_ctest() {
     LC_ALL=$locale INVOLUTE_EXPECTED_SEPARATORS="$decimal $thousands" \
-      ctest --test-dir "$build" --output-on-failure --no-tests=error -j "$(build_jobs)" --timeout 120 "$@"
+      ctest --test-dir "$build" --output-on-failure --no-tests=error -j "$(build_jobs)" --timeout 120 \
+      "${only[@]}" "$@"
   }
   if ! run_ctest >"$log" 2>&1; then
     # On a loaded machine a wine process now and then fails to start at all
@@ -104,13 +112,14 @@ for run in "ru_RU.UTF-8 2C A0" "en_US.UTF-8 2E 2C"; do
   # Both windows at 120 dpi, wine's LogPixels as the display settings set it.
   log_pixels 120
   if ! LC_ALL=$locale INVOLUTE_TEST_DPI=120 timeout 120 "$wine" \
-      "$build/tests/win32/layout_test.exe" </dev/null >"$build/layout-120-$locale.log" 2>&1; then
+      "$build/tests/win32/layout_test.exe" </dev/null >"$build/layout-120-$locale-$version.log" 2>&1; then
     log_pixels 96
-    cat "$build/layout-120-$locale.log"
+    cat "$build/layout-120-$locale-$version.log"
     echo "the layout at 120 dpi failed" >&2
     exit 1
   fi
   log_pixels 96
-  echo "layout at 120 dpi: $(grep -E 'PASSED' "$build/layout-120-$locale.log")"
+  echo "layout at 120 dpi: $(grep -E 'PASSED' "$build/layout-120-$locale-$version.log")"
 done
+reg 'HKCU\Software\Wine' /v Version /d win10
 echo "Windows tests: $(since "$start") s in all"

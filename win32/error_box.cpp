@@ -9,6 +9,34 @@
 #include "win32/text.h"
 
 namespace win32_window {
+namespace {
+
+HWND mainWindow = nullptr;
+
+struct TaskWindows {
+  HWND except;
+  std::vector<HWND> windows;
+};
+
+// Collects the shown and enabled top-level windows of the thread but the
+// box's owner, which the box disables itself.
+BOOL CALLBACK CollectTaskWindow(HWND window, LPARAM collected) noexcept {
+  auto& task = *reinterpret_cast<TaskWindows*>(collected);
+  if (window != task.except && IsWindowVisible(window) && IsWindowEnabled(window)) {
+    try {
+      task.windows.push_back(window);
+    } catch (...) {
+      return FALSE;  // no memory: the rest stay usable
+    }
+  }
+  return TRUE;
+}
+
+}  // namespace
+
+void SetMainWindow(HWND window) noexcept { mainWindow = window; }
+
+HWND MainWindow() noexcept { return mainWindow; }
 
 std::wstring ApplicationTitle() {
   std::vector<wchar_t> path(MAX_PATH);
@@ -25,7 +53,30 @@ void ShowErrorBox(std::string_view message) noexcept {
   try {
     const std::wstring text = Wide(design::ErrorBoxText(message));
     const std::wstring title = ApplicationTitle();
-    MessageBoxW(nullptr, text.c_str(), title.c_str(), MB_ICONSTOP | MB_OK | MB_TASKMODAL);
+    HWND owner = mainWindow && IsWindowVisible(mainWindow) ? mainWindow : nullptr;
+    if (!owner) {
+      MessageBoxW(nullptr, text.c_str(), title.c_str(), MB_ICONSTOP | MB_OK | MB_TASKMODAL);
+    } else {
+      HWND active = GetActiveWindow();
+      HWND focus = GetFocus();
+      // An owned box disables its owner only; the other windows (the About
+      // window) are disabled here for as long as it shows.
+      TaskWindows task{owner, {}};
+      EnumThreadWindows(GetCurrentThreadId(), CollectTaskWindow, reinterpret_cast<LPARAM>(&task));
+      for (HWND window : task.windows) EnableWindow(window, FALSE);
+      MessageBoxW(owner, text.c_str(), title.c_str(), MB_ICONSTOP | MB_OK | MB_APPLMODAL);
+      for (HWND window : task.windows)
+        if (IsWindow(window)) EnableWindow(window, TRUE);
+      // The system activates the owner when the box goes; the window that was
+      // active before, and the control in it that had the focus, take over
+      // again.
+      if (active && IsWindow(active) && IsWindowVisible(active) && GetActiveWindow() != active) {
+        SetForegroundWindow(active);
+        SetActiveWindow(active);
+      }
+      if (focus && IsWindow(focus) && GetFocus() != focus && GetAncestor(focus, GA_ROOT) == active)
+        SetFocus(focus);
+    }
   } catch (...) {
     // Not even the box could be made (no memory): the event is dropped, the
     // program goes on.

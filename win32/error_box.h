@@ -11,10 +11,19 @@ namespace win32_window {
 
 // The application's standard error box: design::ErrorBoxText(message), the
 // application title of this executable as caption, a stop icon, one OK
-// button, task-modal (every window of the program is disabled while it is
-// shown). Returns when the user has answered it; then the floating-point
-// setting is given to the unit again.
+// button. It is owned by the main window (SetMainWindow), so it has no
+// taskbar button of its own, and it is task-modal: every window of the
+// program's thread is disabled while it is shown. Returns when the user has
+// answered it, with the window that was active and its focused control
+// active and focused again, so that typing goes on where it was; then the
+// floating-point setting is given to the unit again. Without a shown main
+// window the box has no owner.
 void ShowErrorBox(std::string_view message) noexcept;
+
+// The application's main window, the owner of the error box: the first
+// TForm1 made sets it, and clears it (`window` null) when it goes.
+void SetMainWindow(HWND window) noexcept;
+HWND MainWindow() noexcept;
 
 // The caption of the error box: design::ApplicationTitle of this executable.
 std::wstring ApplicationTitle();
@@ -38,27 +47,6 @@ LRESULT Guarded(Handler&& handle, LRESULT failed) noexcept {
     detail::ReportEscaped();
     return failed;
   }
-}
-
-// The window procedure of a form object: the window is created with the
-// object as its creation parameter; from WM_NCCREATE on, the object's window
-// handle (`*Window`) is set and `Handle` answers every message. Before that,
-// and after the object has let go of the window (its user data cleared), the
-// default procedure answers. Exception-tight, as every window procedure is.
-template <typename Form, HWND Form::*Window, LRESULT (Form::*Handle)(UINT, WPARAM, LPARAM)>
-LRESULT CALLBACK FormWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
-  return Guarded(
-      [&]() -> LRESULT {
-        if (message == WM_NCCREATE) {
-          auto* self = static_cast<Form*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-          self->*Window = window;
-          SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-        }
-        auto* self = reinterpret_cast<Form*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-        if (!self) return DefWindowProcW(window, message, wParam, lParam);
-        return (self->*Handle)(message, wParam, lParam);
-      },
-      0);
 }
 
 }  // namespace win32_window

@@ -6,7 +6,9 @@
 #include <stdexcept>
 
 #include "design/window_rules.h"
+#include "win32/accessibility.h"
 #include "win32/error_box.h"
+#include "win32/resource_ids.h"
 #include "win32/text.h"
 
 namespace win32_window {
@@ -53,6 +55,59 @@ LRESULT PanelMessage(HWND panel, UINT message, WPARAM wParam, LPARAM lParam) {
 
 LRESULT CALLBACK PanelProc(HWND panel, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
   return Guarded([&] { return PanelMessage(panel, message, wParam, lParam); }, 0);
+}
+
+// The program's icon at the system's size for `metricX` by `metricY`:
+// loaded once (LR_SHARED) and then shared, never destroyed.
+HICON ProgramIcon(int metricX, int metricY) {
+  return static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(INVOLUTE_ICON),
+                                       IMAGE_ICON, GetSystemMetrics(metricX),
+                                       GetSystemMetrics(metricY), LR_SHARED));
+}
+
+// A covered control (the design's `covered`): enabled and visible, yet it
+// never holds the focus, takes no keyboard or mouse input, and tells screen
+// readers it is invisible. A focus given to one (a click through a gap, an
+// accessibility tool) goes on at once to the control that had it, when that
+// is a tab stop of the same form, or else to the form's first field, kept in
+// the control's user data. The control's own procedure answers the rest.
+LRESULT CoveredMessage(HWND control, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_GETOBJECT: {
+      LRESULT answer = 0;
+      if (AnswerAsInvisible(control, wParam, lParam, &answer)) return answer;
+      break;
+    }
+    case WM_SETFOCUS: {
+      HWND previous = reinterpret_cast<HWND>(wParam);
+      HWND root = GetAncestor(control, GA_ROOT);
+      const bool back = previous && previous != control && IsChild(root, previous) &&
+                        (GetWindowLongPtrW(previous, GWL_STYLE) & WS_TABSTOP);
+      SetFocus(back ? previous : reinterpret_cast<HWND>(GetWindowLongPtrW(control, GWLP_USERDATA)));
+      return 0;
+    }
+    case WM_MOUSEACTIVATE:
+      return MA_NOACTIVATE;
+    case WM_KEYDOWN:
+    case WM_KEYUP:
+    case WM_CHAR:
+    case WM_PASTE:
+    case WM_CUT:
+    case WM_CLEAR:
+    case WM_UNDO:
+    case EM_UNDO:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDOWN:
+      return 0;
+    default:
+      break;
+  }
+  return ClassProcedure(control, message, wParam, lParam);
+}
+
+LRESULT CALLBACK CoveredProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
+  return Guarded([&] { return CoveredMessage(control, message, wParam, lParam); }, 0);
 }
 
 std::string FontKey(const design::Font& font, int height) {
@@ -205,6 +260,21 @@ void FormBuilder::build(int dpi) {
     }
     built_.push_back({&control, window});
   }
+  // The covered controls hand a focus they get to the first field.
+  HWND firstField = nullptr;
+  int firstOrder = 0;
+  for (const Built& built : built_) {
+    const int order = built.control->tabOrder;
+    if (order > 0 && !built.control->covered && (!firstField || order < firstOrder)) {
+      firstField = built.window;
+      firstOrder = order;
+    }
+  }
+  for (const Built& built : built_) {
+    if (!built.control->covered) continue;
+    SetWindowLongPtrW(built.window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(firstField));
+    Subclass(built.window, CoveredProc);
+  }
   layout(dpi);
 }
 
@@ -219,7 +289,19 @@ void FormBuilder::layout(int dpi) {
   GetWindowRect(frame_, &frame);
   PlaceFrame(frame_, frame.left, frame.top, scaled(form_.clientWidth), scaled(form_.clientHeight),
              dpi);
+  alignToClient();
   InvalidateRect(frame_, nullptr, TRUE);
+}
+
+void FormBuilder::alignToClient() {
+  RECT client;
+  if (!GetClientRect(frame_, &client)) return;
+  for (const Built& built : built_) {
+    if (built.control->kind != design::Kind::StatusBar || !built.control->parent.empty()) continue;
+    const int height = scaled(built.control->rect.height);
+    SetWindowPos(built.window, nullptr, 0, client.bottom - height, client.right, height,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+  }
 }
 
 void FormBuilder::placeControl(const Built& built) {
@@ -247,6 +329,24 @@ void FormBuilder::placeControl(const Built& built) {
                SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+void Subclass(HWND control, WNDPROC procedure) noexcept {
+  SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure));
+}
+
+LRESULT ClassProcedure(HWND control, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
+  const auto own = reinterpret_cast<WNDPROC>(GetClassLongPtrW(control, GCLP_WNDPROC));
+  return CallWindowProcW(own, control, message, wParam, lParam);
+}
+
+void KeepFocus(HWND form, WPARAM activation, HWND* lastFocus) noexcept {
+  if (LOWORD(activation) == WA_INACTIVE) {
+    HWND focus = GetFocus();
+    if (focus && IsChild(form, focus)) *lastFocus = focus;
+  } else if (!HIWORD(activation) && *lastFocus) {
+    SetFocus(*lastFocus);
+  }
+}
+
 HWND CreateFormWindow(const design::Form& form, const wchar_t* windowClass, WNDPROC procedure,
                       HWND owner, void* self) {
   HINSTANCE instance = GetModuleHandleW(nullptr);
@@ -271,6 +371,10 @@ HWND CreateFormWindow(const design::Form& form, const wchar_t* windowClass, WNDP
   HWND window = CreateWindowExW(WS_EX_CONTROLPARENT, windowClass, caption.c_str(), style, form.left,
                                 form.top, 100, 100, owner, nullptr, instance, self);
   if (!window) throw std::runtime_error("A window could not be created.");
+  if (HICON bigIcon = ProgramIcon(SM_CXICON, SM_CYICON))
+    SendMessageW(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon));
+  if (HICON smallIcon = ProgramIcon(SM_CXSMICON, SM_CYSMICON))
+    SendMessageW(window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon));
   return window;
 }
 

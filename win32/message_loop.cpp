@@ -2,13 +2,16 @@
 
 #include <cwchar>
 
+#include "win32/tform1.h"
+#include "win32/tform2.h"
+
 namespace win32_window {
 namespace {
 
 bool IsForm(HWND window) {
   wchar_t name[32] = {};
   if (!GetClassNameW(window, name, 32)) return false;
-  return std::wcscmp(name, L"InvoluteTForm1") == 0 || std::wcscmp(name, L"InvoluteTForm2") == 0;
+  return std::wcscmp(name, TForm1::kClassName) == 0 || std::wcscmp(name, TForm2::kClassName) == 0;
 }
 
 }  // namespace

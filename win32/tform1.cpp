@@ -8,73 +8,15 @@
 #include "design/window_rules.h"
 #include "fields/linked_fields.h"
 #include "win32/error_box.h"
-#include "win32/resource_ids.h"
 #include "win32/text.h"
 #include "win32/tform2.h"
 
 namespace win32_window {
-namespace {
-
-constexpr wchar_t kClass[] = L"InvoluteTForm1";
-constexpr UINT_PTR kCoveredSubclass = 1;
-constexpr UINT_PTR kFieldSubclass = 2;
-
-// Edit1 and Button1: enabled and visible, yet they never hold the focus and
-// take no keyboard input. A focus given to one (a click through a gap, an
-// accessibility tool) goes on at once to `refData`, the field that had it
-// or inv.
-LRESULT CALLBACK CoveredProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                             DWORD_PTR refData) noexcept {
-  return Guarded(
-      [&]() -> LRESULT {
-        switch (message) {
-          case WM_SETFOCUS: {
-            HWND previous = reinterpret_cast<HWND>(wParam);
-            HWND root = GetAncestor(window, GA_ROOT);
-            const bool back = previous && previous != window && IsChild(root, previous) &&
-                              (GetWindowLongPtrW(previous, GWL_STYLE) & WS_TABSTOP);
-            SetFocus(back ? previous : reinterpret_cast<HWND>(refData));
-            return 0;
-          }
-          case WM_MOUSEACTIVATE:
-            return MA_NOACTIVATE;
-          case WM_KEYDOWN:
-          case WM_KEYUP:
-          case WM_CHAR:
-          case WM_PASTE:
-          case WM_CUT:
-          case WM_CLEAR:
-          case WM_UNDO:
-          case EM_UNDO:
-          case WM_LBUTTONDOWN:
-          case WM_LBUTTONDBLCLK:
-          case WM_RBUTTONDOWN:
-            return 0;
-          default:
-            return DefSubclassProc(window, message, wParam, lParam);
-        }
-      },
-      0);
-}
-
-// inv and Alfa: a key pressed in either takes inv's tool-tip away at once.
-LRESULT CALLBACK FieldProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                           DWORD_PTR refData) noexcept {
-  return Guarded(
-      [&]() -> LRESULT {
-        if (message == WM_KEYDOWN || message == WM_SYSKEYDOWN)
-          SendMessageW(reinterpret_cast<HWND>(refData), TTM_POP, 0, 0);
-        return DefSubclassProc(window, message, wParam, lParam);
-      },
-      0);
-}
-
-}  // namespace
 
 TForm1::TForm1(computation::Separators separators) {
   const design::Form& form = design::kForm1;
-  CreateFormWindow(form, kClass, windowProc, nullptr, this);  // sets Form1
-  setIcons();
+  CreateFormWindow(form, kClassName, windowProc, nullptr, this);  // sets Form1
+  if (!MainWindow()) SetMainWindow(Form1);  // the first form made is the main window
   buildMenu();
 
   builder_ = std::make_unique<FormBuilder>(form, Form1);
@@ -96,10 +38,6 @@ TForm1::TForm1(computation::Separators separators) {
   Alfa = builder_->control("Alfa");
 
   buildToolTip();
-  SetWindowSubclass(Edit1, CoveredProc, kCoveredSubclass, reinterpret_cast<DWORD_PTR>(inv));
-  SetWindowSubclass(Button1, CoveredProc, kCoveredSubclass, reinterpret_cast<DWORD_PTR>(inv));
-  SetWindowSubclass(inv, FieldProc, kFieldSubclass, reinterpret_cast<DWORD_PTR>(ToolTip));
-  SetWindowSubclass(Alfa, FieldProc, kFieldSubclass, reinterpret_cast<DWORD_PTR>(ToolTip));
 
   // The focus starts in inv with its text selected: what is typed first
   // replaces it.
@@ -109,31 +47,22 @@ TForm1::TForm1(computation::Separators separators) {
   // The fields are linked only now that their initial texts are in place.
   invField_ = std::make_unique<EditField>(inv);
   AlfaField_ = std::make_unique<EditField>(Alfa);
+  // The pointer over either field goes to inv's tool-tip; a key in either
+  // takes it away.
+  invField_->relayTo(ToolTip);
+  AlfaField_->relayTo(ToolTip);
   fields_ = std::make_unique<fields::LinkedFields>(*AlfaField_, *invField_, separators);
   invField_->onTextChanged([this] { invChange(); });
   AlfaField_->onTextChanged([this] { AlfaChange(); });
 }
 
 TForm1::~TForm1() {
+  if (Form1 && MainWindow() == Form1) SetMainWindow(nullptr);
   if (Form1) {
     SetWindowLongPtrW(Form1, GWLP_USERDATA, 0);
     if (ToolTip) DestroyWindow(ToolTip);
     DestroyWindow(Form1);  // with its menu and controls
   }
-  if (bigIcon_) DestroyIcon(bigIcon_);
-  if (smallIcon_) DestroyIcon(smallIcon_);
-}
-
-void TForm1::setIcons() {
-  HINSTANCE instance = GetModuleHandleW(nullptr);
-  bigIcon_ =
-      static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(INVOLUTE_ICON), IMAGE_ICON,
-                                    GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON), 0));
-  smallIcon_ = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(INVOLUTE_ICON), IMAGE_ICON,
-                                             GetSystemMetrics(SM_CXSMICON),
-                                             GetSystemMetrics(SM_CYSMICON), 0));
-  if (bigIcon_) SendMessageW(Form1, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon_));
-  if (smallIcon_) SendMessageW(Form1, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_));
 }
 
 void TForm1::buildMenu() {
@@ -166,7 +95,7 @@ void TForm1::buildToolTip() {
   std::wstring text = Wide(tip.text);
   TOOLINFOW tool{};
   tool.cbSize = sizeof tool;
-  tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+  tool.uFlags = TTF_IDISHWND;  // the field relays its mouse messages
   tool.hwnd = Form1;
   tool.uId = reinterpret_cast<UINT_PTR>(builder_->control(tip.control));
   tool.lpszText = text.data();
@@ -234,14 +163,10 @@ LRESULT TForm1::handle(UINT message, WPARAM wParam, LPARAM lParam) {
       return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
     }
     case WM_ACTIVATE:
-      if (LOWORD(wParam) == WA_INACTIVE) {
-        HWND focus = GetFocus();
-        if (focus && IsChild(Form1, focus)) lastFocus_ = focus;
-      } else if (!HIWORD(wParam) && lastFocus_) {  // not while minimised
-        SetFocus(lastFocus_);
-      }
+      KeepFocus(Form1, wParam, &lastFocus_);
       return 0;
     case WM_SIZE:
+      if (builder_ && wParam != SIZE_MINIMIZED) builder_->alignToClient();
       if (about_) {
         if (wParam == SIZE_MINIMIZED) {
           if (about_->isVisible()) {

@@ -40,6 +40,9 @@ class TForm1 {
 
   computation::Separators separators() const;
 
+  // The window class of the main window.
+  static constexpr wchar_t kClassName[] = L"InvoluteTForm1";
+
   // The menu commands, as WM_COMMAND carries them; far from IDOK and
   // IDCANCEL, which IsDialogMessage sends with no control for Enter and Esc.
   static constexpr int kN2Command = 1002;
@@ -78,7 +81,6 @@ class TForm1 {
   void buildMenu();
   void buildToolTip();
   void reloadSeparators();
-  void setIcons();
 
   std::unique_ptr<FormBuilder> builder_;
   std::unique_ptr<EditField> invField_;
@@ -87,8 +89,6 @@ class TForm1 {
   TForm2* about_ = nullptr;
   HWND lastFocus_ = nullptr;            // given back when the window is activated
   bool aboutHiddenByMinimise_ = false;  // brought back on restore
-  HICON bigIcon_ = nullptr;
-  HICON smallIcon_ = nullptr;
 };
 
 }  // namespace win32_window

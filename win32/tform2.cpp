@@ -2,7 +2,10 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <stdexcept>
+#include <vector>
 
 #include "design/forms.h"
 #include "win32/error_box.h"
@@ -12,9 +15,7 @@
 namespace win32_window {
 namespace {
 
-constexpr wchar_t kClass[] = L"InvoluteTForm2";
 constexpr wchar_t kApplicationClass[] = L"InvoluteApplication";
-constexpr UINT_PTR kMemoSubclass = 1;
 
 // The application's window: never shown, the owner of the About window, as
 // the application object of a VCL program owns its forms.
@@ -35,12 +36,11 @@ HWND ApplicationWindow() {
 // Memo1 takes Enter itself (read-only, it does nothing with it), so Enter
 // presses the OK button only while the button has the focus; Tab and Esc it
 // leaves to the window: Tab moves the focus, Esc does nothing.
-LRESULT CALLBACK MemoProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                          DWORD_PTR) noexcept {
+LRESULT CALLBACK MemoProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
   return Guarded(
       [&]() -> LRESULT {
-        if (message != WM_GETDLGCODE) return DefSubclassProc(window, message, wParam, lParam);
-        LRESULT code = DefSubclassProc(window, message, wParam, lParam) & ~DLGC_WANTALLKEYS;
+        if (message != WM_GETDLGCODE) return ClassProcedure(window, message, wParam, lParam);
+        LRESULT code = ClassProcedure(window, message, wParam, lParam) & ~DLGC_WANTALLKEYS;
         const auto* msg = reinterpret_cast<const MSG*>(lParam);
         if (msg && msg->message == WM_KEYDOWN && msg->wParam == VK_RETURN) code |= DLGC_WANTMESSAGE;
         return code;
@@ -48,34 +48,133 @@ LRESULT CALLBACK MemoProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
       0);
 }
 
+// A 32-bit top-down DIB section of `width` x `height`, its pixels at `*bits`.
+HBITMAP Dib(HDC dc, int width, int height, std::uint32_t** bits) {
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  void* pixels = nullptr;
+  HBITMAP made = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &pixels, nullptr, 0);
+  if (made && !pixels) {
+    DeleteObject(made);
+    made = nullptr;
+  }
+  *bits = static_cast<std::uint32_t*>(pixels);
+  return made;
+}
+
+// The check-mark glyph at `size` x `size` pixels followed by `gap`
+// transparent columns, as one icon: a button lays its image and caption out
+// side by side with nothing between them, so the gap travels with the image.
+// The glyph's colours and transparency are read back from drawing it over
+// black and over white, which any icon format gives alike. Null when the
+// glyph cannot be loaded or the icon made.
+HICON SpacedGlyph(int size, int gap) {
+  HICON glyph = static_cast<HICON>(LoadImageW(
+      GetModuleHandleW(nullptr), MAKEINTRESOURCEW(INVOLUTE_CHECK_ICON), IMAGE_ICON, size, size, 0));
+  if (!glyph) return nullptr;
+  const int width = size + gap;
+  HDC dc = CreateCompatibleDC(nullptr);
+  std::uint32_t* overBlack = nullptr;
+  std::uint32_t* overWhite = nullptr;
+  std::uint32_t* spaced = nullptr;
+  HBITMAP black = Dib(dc, size, size, &overBlack);
+  HBITMAP white = Dib(dc, size, size, &overWhite);
+  HBITMAP color = Dib(dc, width, size, &spaced);
+  // The AND mask, rows of whole 16-bit words, the leftmost pixel in the
+  // highest bit: set (transparent) wherever the glyph has no colour.
+  const int maskRow = (width + 15) / 16 * 2;
+  std::vector<std::uint8_t> maskBits(static_cast<size_t>(maskRow) * size, 0xFF);
+  HICON made = nullptr;
+  if (black && white && color) {
+    const RECT all{0, 0, size, size};
+    HGDIOBJ previous = SelectObject(dc, black);
+    FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    DrawIconEx(dc, 0, 0, glyph, size, size, 0, nullptr, DI_NORMAL);
+    SelectObject(dc, white);
+    FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    DrawIconEx(dc, 0, 0, glyph, size, size, 0, nullptr, DI_NORMAL);
+    SelectObject(dc, previous);
+    GdiFlush();
+    std::fill(spaced, spaced + static_cast<size_t>(width) * size, 0u);
+    for (int y = 0; y < size; ++y) {
+      for (int x = 0; x < size; ++x) {
+        const std::uint32_t b = overBlack[y * size + x];
+        const std::uint32_t w = overWhite[y * size + x];
+        // Over black a pixel shows colour x alpha; over white that plus
+        // (1 - alpha) x 255 in each channel.
+        const int green = static_cast<int>((w >> 8) & 0xFF) - static_cast<int>((b >> 8) & 0xFF);
+        const int alpha = std::clamp(255 - green, 0, 255);
+        if (alpha == 0) continue;
+        auto straight = [&](int shift) {
+          const int premultiplied = static_cast<int>((b >> shift) & 0xFF);
+          return static_cast<std::uint32_t>(std::min(255, premultiplied * 255 / alpha)) << shift;
+        };
+        spaced[y * width + x] =
+            static_cast<std::uint32_t>(alpha) << 24 | straight(16) | straight(8) | straight(0);
+        maskBits[static_cast<size_t>(y) * maskRow + x / 8] &= static_cast<std::uint8_t>(~(0x80 >> (x % 8)));
+      }
+    }
+    HBITMAP mask = CreateBitmap(width, size, 1, 1, maskBits.data());
+    ICONINFO info{};
+    info.fIcon = TRUE;
+    info.hbmMask = mask;
+    info.hbmColor = color;
+    if (mask) {
+      made = CreateIconIndirect(&info);
+      DeleteObject(mask);
+    }
+  }
+  for (HBITMAP bitmap : {black, white, color})
+    if (bitmap) DeleteObject(bitmap);
+  DeleteDC(dc);
+  DestroyIcon(glyph);
+  return made;
+}
+
 }  // namespace
 
-TForm2::TForm2() {
-  const design::Form& form = design::kForm2;
-  CreateFormWindow(form, kClass, windowProc, ApplicationWindow(), this);  // sets Form2
+TForm2::TForm2() = default;
 
-  builder_ = std::make_unique<FormBuilder>(form, Form2);
-  builder_->build(WindowDpi(Form2));
+void TForm2::build() {
+  if (builder_) return;
+  const design::Form& form = design::kForm2;
+  try {
+    CreateFormWindow(form, kClassName, windowProc, ApplicationWindow(), this);  // sets Form2
+    builder_ = std::make_unique<FormBuilder>(form, Form2);
+    builder_->build(WindowDpi(Form2));
+  } catch (...) {
+    destroy();
+    throw;
+  }
   Panel1 = builder_->control("Panel1");
   Memo1 = builder_->control("Memo1");
   BitBtn1 = builder_->control("BitBtn1");
-  SetWindowSubclass(Memo1, MemoProc, kMemoSubclass, 0);
+  Subclass(Memo1, MemoProc);
   loadGlyph();
   lastFocus_ = Memo1;
 }
 
-TForm2::~TForm2() {
+TForm2::~TForm2() { destroy(); }
+
+void TForm2::destroy() noexcept {
   if (Form2) {
     SetWindowLongPtrW(Form2, GWLP_USERDATA, 0);
     DestroyWindow(Form2);
   }
+  Form2 = Panel1 = Memo1 = BitBtn1 = lastFocus_ = nullptr;
+  builder_.reset();
   if (glyph_) DestroyIcon(glyph_);
+  glyph_ = nullptr;
 }
 
 void TForm2::loadGlyph() {
-  const int size = builder_->scaled(16);
-  HICON glyph = static_cast<HICON>(LoadImageW(
-      GetModuleHandleW(nullptr), MAKEINTRESOURCEW(INVOLUTE_CHECK_ICON), IMAGE_ICON, size, size, 0));
+  HICON glyph = SpacedGlyph(builder_->scaled(design::kGlyphSize),
+                            builder_->scaled(design::kGlyphSpacing));
   if (!glyph) return;
   SendMessageW(BitBtn1, BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(glyph));
   if (glyph_) DestroyIcon(glyph_);
@@ -83,13 +182,16 @@ void TForm2::loadGlyph() {
 }
 
 void TForm2::show() {
+  build();
   ShowWindow(Form2, SW_SHOW);
   SetWindowPos(Form2, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
   SetForegroundWindow(Form2);
   SetActiveWindow(Form2);
 }
 
-void TForm2::showInactive() { ShowWindow(Form2, SW_SHOWNOACTIVATE); }
+void TForm2::showInactive() {
+  if (Form2) ShowWindow(Form2, SW_SHOWNOACTIVATE);
+}
 
 void TForm2::hide(bool activateMain) {
   if (!IsWindowVisible(Form2)) return;
@@ -100,7 +202,7 @@ void TForm2::hide(bool activateMain) {
   }
 }
 
-bool TForm2::isVisible() const noexcept { return IsWindowVisible(Form2) != FALSE; }
+bool TForm2::isVisible() const noexcept { return Form2 && IsWindowVisible(Form2); }
 
 void TForm2::BitBtn1Click() { hide(); }
 
@@ -128,12 +230,7 @@ LRESULT TForm2::handle(UINT message, WPARAM wParam, LPARAM lParam) {
       return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
     }
     case WM_ACTIVATE:
-      if (LOWORD(wParam) == WA_INACTIVE) {
-        HWND focus = GetFocus();
-        if (focus && IsChild(Form2, focus)) lastFocus_ = focus;
-      } else if (lastFocus_) {
-        SetFocus(lastFocus_);
-      }
+      KeepFocus(Form2, wParam, &lastFocus_);
       return 0;
     case WM_DPICHANGED: {
       const auto* suggested = reinterpret_cast<const RECT*>(lParam);

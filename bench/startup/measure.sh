@@ -96,7 +96,7 @@ cleanup() {
 }
 trap cleanup EXIT
 start_xvfb "$work" || exit 1
-taskset -pc "$cpu_a" "$xvfb_pid" >/dev/null
+taskset -apc "$cpu_a" "$xvfb_pid" >/dev/null
 
 # The programs, floors first: name, environment, command line.
 declare -A env cmd
@@ -104,6 +104,7 @@ names=()
 add() { names+=("$1"); env[$1]=$2; cmd[$1]=$3; }
 if [ "$target" = qt ]; then
   floors="bare"
+  use_test_fonts "$work/fonts"  # the tests' own fonts and rendering settings
   export XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb STARTUP_PROBE_ICONS="$root/packaging/icons"
   mkdir -m 700 "$XDG_RUNTIME_DIR"
   unset LANGUAGE WAYLAND_DISPLAY QT_SCALE_FACTOR QT_FONT_DPI QT_ENABLE_HIGHDPI_SCALING || true
@@ -118,12 +119,13 @@ if [ "$target" = qt ]; then
   done
 else
   floors="bare fair"
-  export WINEPREFIX="$build/wineprefix" WINEARCH=win64 WINEDEBUG=-all
+  export WINEPREFIX="$build/wineprefix"
   export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
-  [ -f "$WINEPREFIX/system.reg" ] ||
-    timeout 180 "$wine" wineboot -i </dev/null >/dev/null 2>&1 || { echo "wineboot failed" >&2; exit 1; }
+  # The tests' own fonts, wine's crash debugger off (scripts/lib.sh).
+  wine_prefix "$WINEPREFIX" "$build/test-fonts"
   # One wineserver and wine's own services for every run, as on a desktop
   # where wine already runs; started on core A.
+  timeout 20 "$wineserver" -k </dev/null >/dev/null 2>&1 || true  # the one that made the prefix
   timeout 20 taskset -c "$cpu_a" "$wineserver" -p </dev/null >/dev/null 2>&1 || true
   taskset -c "$cpu_a" timeout 60 "$wine" cmd /c exit </dev/null >/dev/null 2>&1 || true
   add bare "" "$wine $exe_dir/bare_win32.exe"
@@ -189,13 +191,13 @@ sort -t $'\t' -k1,1 -k2,2 -k3,3g "$work/runs" | awk -F'\t' -v floors="$floors" '
   function median(k) { return c[k] % 2 ? v[k, (c[k] + 1) / 2] : (v[k, c[k] / 2] + v[k, c[k] / 2 + 1]) / 2 }
   END {
     nfl = split(floors, fl, " ")
-    printf "%-16s %-22s %5s %10s %10s", "figure", "program", "n", "min", "median"
+    printf "%-16s %-28s %5s %10s %10s", "figure", "program", "n", "min", "median"
     for (i = 1; i <= nfl; i++) printf " %8s", "/ " fl[i]
     printf "\n"
     for (f = 1; f <= nf; f++) for (p = 1; p <= np; p++) {
       k = fig[f] SUBSEP prog[p]
       if (!(k in c)) continue
-      printf "%-16s %-22s %5d %10.3f %10.3f", fig[f], prog[p], c[k], v[k, 1], median(k)
+      printf "%-16s %-28s %5d %10.3f %10.3f", fig[f], prog[p], c[k], v[k, 1], median(k)
       s = index(prog[p], "/") ? substr(prog[p], index(prog[p], "/")) : ""
       for (i = 1; i <= nfl; i++) {
         fk = fig[f] SUBSEP fl[i] s

@@ -1,22 +1,30 @@
 #!/usr/bin/env bash
-# Installs the Windows installer silently under wine, in a wine prefix and on an
-# Xvfb display of its own, and checks what a user gets and what is left after
-# uninstalling:
+# Tries the Windows installer under wine, in a wine prefix and on an Xvfb
+# display of its own, as a user without administrator rights and as an
+# administrator, and checks what each gets and what is left after uninstalling:
 #
-#   packaging/windows/test-installer.sh INSTALLER.exe
-#   packaging/windows/test-installer.sh BUILD_DIR   # makes the installer first
-#                                                   # (cpack -G NSIS), then tests it
+#   packaging/windows/test-installer.sh [-o SHOT_DIR] INSTALLER.exe
+#   packaging/windows/test-installer.sh [-o SHOT_DIR] BUILD_DIR  # makes the
+#                                                 # installer first (cpack -G NSIS)
 #
-# 1. `INSTALLER /S` puts involute.exe and the uninstaller in
-#    "C:\Program Files\Involute", the shortcut "Инволюта.lnk" in the Start
-#    menu's Programs (all users), and the Uninstall key "involute" with its
-#    DisplayName "Инволюта", DisplayVersion, Publisher, DisplayIcon and a
-#    UninstallString that names the installed uninstaller.
-# 2. The shortcut, opened as Explorer opens it, starts the installed exe, whose
-#    window "Инволюта" is mapped on the display; a WM_CLOSE (taskkill) ends it.
-# 3. The installer run again over the installed program (an upgrade) leaves
-#    one installation: the same folder, shortcut and key.
-# 4. `Uninstall.exe /S` removes the folder, the shortcut and the key.
+# -o SHOT_DIR: also saves each page of both interactive runs there, as PNG.
+#
+# Wine runs every program with an administrator's full rights; the user's own
+# (the limited token, as Explorer starts a Windows user's programs) come from
+# test-rights.exe (test-rights.cpp), built here with MinGW-w64.
+# 1. Current user, silent, with the user's own rights: involute.exe and the
+#    uninstaller in %LOCALAPPDATA%\Programs\Инволюта, the shortcut
+#    "Инволюта.lnk" in the user's Start menu, the Uninstall key "involute"
+#    under HKCU; nothing for all users. The shortcut starts the installed exe.
+#    Installed again while the program runs: the installer closes it, and one
+#    installation is left. Uninstalled: nothing is left.
+# 2. With the user's own rights, /AllUsers installs nothing and exits with 2
+#    (wine cannot give the rights the system would ask for).
+# 3. All users, /S /AllUsers as administrator: Program Files\Инволюта, the
+#    all-users Start menu, HKLM; upgraded by a plain /S; uninstalled.
+# 4. Interactive, driven by real keys: the current user's installation with the
+#    user's own rights, whose Finish page "Run" starts the program with those
+#    rights; and an administrator's for all users, chosen on the first page.
 #
 # Exits non-zero, saying what is wrong, on the first failure. Every wine call is
 # bounded by a timeout; wine's menu builder is off, so nothing is written
@@ -27,6 +35,14 @@ root=$(cd "$here/../.." && pwd)
 . "$root/scripts/lib.sh"
 ensure_packages "${WINDOWS_PACKAGES[@]}"
 
+shots=""
+if [ "${1:-}" = -o ] && [ $# -ge 2 ]; then
+  shots=$2
+  shift 2
+  ensure_packages imagemagick
+  mkdir -p "$shots"
+  shots=$(cd "$shots" && pwd)
+fi
 [ $# -eq 1 ] || { usage "$0"; exit 2; }
 wine=/usr/lib/wine/wine64
 wineserver=/usr/lib/wine/wineserver
@@ -51,91 +67,221 @@ else
   installer=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 fi
 [ -f "$installer" ] || fail "no installer at $installer"
+version=$(basename "$installer" | sed -n 's/^involute-\(.*\)-win64\.exe$/\1/p')
+
+x86_64-w64-mingw32-g++-posix -std=c++20 -O1 -municode -static -o "$work/test-rights.exe" \
+  "$here/test-rights.cpp" || fail "test-rights.cpp did not build"
 
 start_xvfb "$work" || exit 1
 export WINEPREFIX="$work/prefix" WINEARCH=win64 WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
-export LC_ALL=C.UTF-8
+# The Russian Windows the program is made for: the installer speaks Russian,
+# and the ANSI code page (1251) holds the folder's Cyrillic name.
+ensure_locales ru_RU.UTF-8
+export LC_ALL=ru_RU.UTF-8
 # Every wine process gets /dev/null for input and output: wine's background
 # services, started by the first of them, would otherwise hold the caller's
 # pipes open after this script ends.
 w() { local t=$1; shift; timeout "$t" "$wine" "$@" </dev/null >/dev/null 2>&1; }
-timeout 180 "$wine" wineboot -i </dev/null >/dev/null 2>&1 || fail "wineboot -i failed or timed out"
+# The tests' prefix: their own fonts, wine's crash debugger off (scripts/lib.sh).
+wine_prefix "$WINEPREFIX" "$work/fonts" || fail "the wine prefix could not be made"
+# The oldest Windows the program is for.
+w 60 winecfg -v win7 || fail "winecfg -v win7 failed or timed out"
+# as_user SECONDS COMMAND...: COMMAND under wine with the user's own rights.
+as_user() { local t=$1; shift; w "$t" "$work/test-rights.exe" run "$@"; }
+# level WHAT: the rights of the program at the Windows path WHAT, or "self".
+level() { timeout 30 "$wine" "$work/test-rights.exe" level "$1" </dev/null 2>/dev/null | tr -d '\r'; }
+rights=$(level self) || true
 
 drive_c="$WINEPREFIX/drive_c"
-dir="$drive_c/Program Files/Involute"
-programs="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs"
-shortcut="$programs/Инволюта.lnk"
-key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\involute'
+profile=$(cd "$drive_c/users" && ls -d */ | grep -vx 'Public/' | head -n1)
+profile="$drive_c/users/${profile%/}"
+uninstall_key='Software\Microsoft\Windows\CurrentVersion\Uninstall\involute'
+# The two modes: where each puts the program, its shortcut and its key.
+user_dir="$profile/AppData/Local/Programs/Инволюта"
+user_programs="$profile/AppData/Roaming/Microsoft/Windows/Start Menu/Programs"
+user_key="HKCU\\$uninstall_key"
+all_dir="$drive_c/Program Files/Инволюта"
+all_programs="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs"
+all_key="HKLM\\$uninstall_key"
+# windows_path UNIX_PATH: the path as the programs in the prefix see it.
+windows_path() { echo "C:${1#"$drive_c"}" | tr / '\\'; }
 
-# key_value NAME: the value NAME of the Uninstall key as text, from a `reg
-# export` (a UTF-16 file: reg query's console output would lose the Cyrillic).
+# key_value KEY NAME: the value NAME of KEY as text, from a `reg export` (a
+# UTF-16 file: reg query's console output would lose the Cyrillic).
 key_value() {
-  w 30 reg export "$key" 'Z:'"${work//\//\\}"'\key.reg' /y || return 1
+  w 30 reg export "$1" 'Z:'"${work//\//\\}"'\key.reg' /y || return 1
   iconv -f UTF-16 -t UTF-8 "$work/key.reg" | tr -d '\r' |
-    sed -n "s/^\"$1\"=\"\\(.*\\)\"\$/\\1/p" | sed 's/\\\\/\\/g; s/\\"/"/g'
+    sed -n "s/^\"$2\"=\"\\(.*\\)\"\$/\\1/p" | sed 's/\\\\/\\/g; s/\\"/"/g'
 }
+has_key() { w 30 reg query "$1"; }
 # wait_for SECONDS COMMAND...: until COMMAND succeeds, or fails after SECONDS.
 wait_for() {
   local limit=$1; shift
   for _ in $(seq $((limit * 10))); do "$@" && return 0; sleep 0.1; done
   return 1
 }
-# program_pids: the processes of this prefix that run the installed exe.
+# program_pids DIR: the processes of this prefix that run DIR's involute.exe.
 program_pids() {
-  local p
+  local p exe
+  exe="$(windows_path "$1")\\involute.exe"
   for p in /proc/[0-9]*; do
     tr '\0' '\n' 2>/dev/null <"$p/environ" | grep -qxF "WINEPREFIX=$WINEPREFIX" || continue
-    tr '\0' '\n' 2>/dev/null <"$p/cmdline" | head -n1 |
-      grep -qF 'C:\Program Files\Involute\involute.exe' && echo "${p#/proc/}"
+    tr '\0' '\n' 2>/dev/null <"$p/cmdline" | head -n1 | grep -qixF "$exe" && echo "${p#/proc/}"
   done
   return 0
 }
-no_program() { [ -z "$(program_pids)" ]; }
+no_program() { [ -z "$(program_pids "$1")" ]; }
 gone() { [ ! -e "$1" ]; }
-
-echo "== installing silently: $(basename "$installer") /S"
-w 120 "$installer" /S || fail "the installer failed or timed out"
-[ -f "$dir/involute.exe" ] || fail "no involute.exe in $dir"
-[ -f "$dir/Uninstall.exe" ] || fail "no Uninstall.exe in $dir"
-[ -f "$shortcut" ] || fail "no shortcut Инволюта.lnk in the Start menu's Programs:
-$(ls "$programs")"
-[ "$(key_value DisplayName)" = "Инволюта" ] || fail "DisplayName is '$(key_value DisplayName)'"
-version=$(basename "$installer" | sed -n 's/^involute-\(.*\)-win64\.exe$/\1/p')
-[ "$(key_value DisplayVersion)" = "$version" ] || fail "DisplayVersion is '$(key_value DisplayVersion)', not '$version'"
-[ -n "$(key_value Publisher)" ] || fail "no Publisher"
-[ "$(key_value DisplayIcon)" = 'C:\Program Files\Involute\involute.exe' ] ||
-  fail "DisplayIcon is '$(key_value DisplayIcon)'"
-[ "$(key_value UninstallString)" = '"C:\Program Files\Involute\Uninstall.exe"' ] ||
-  fail "UninstallString is '$(key_value UninstallString)'"
-echo "installed: the exe, the uninstaller, the shortcut, the Uninstall key"
-
-echo "== starting it from the shortcut"
-w 30 start /unix "$shortcut" || fail "start of the shortcut failed"
 window_shown() { xdotool search --onlyvisible --name '^Инволюта$' >"$work/windows" 2>/dev/null; }
-wait_for 30 window_shown || fail "no window \"Инволюта\" appeared within 30 s"
-pid=$(xdotool getwindowpid "$(head -n1 "$work/windows")")
-program_pids | grep -qx "$pid" ||
-  fail "the window \"Инволюта\" belongs to process $pid, not to the installed exe"
-echo "window \"Инволюта\" shown by C:\\Program Files\\Involute\\involute.exe"
-w 30 taskkill /im involute.exe || fail "taskkill failed"
-wait_for 20 no_program || fail "the program did not end on WM_CLOSE"
+# started_from DIR: waits for the window "Инволюта" and checks that DIR's exe
+# shows it.
+started_from() {
+  local pid
+  wait_for 30 window_shown || fail "no window \"Инволюта\" appeared within 30 s"
+  pid=$(xdotool getwindowpid "$(head -n1 "$work/windows")")
+  program_pids "$1" | grep -qx "$pid" ||
+    fail "the window \"Инволюта\" belongs to process $pid, not to $(windows_path "$1")\\involute.exe"
+}
+end_program() {
+  w 30 taskkill /im involute.exe || fail "taskkill failed"
+  wait_for 20 no_program "$1" || fail "the program did not end on WM_CLOSE"
+}
 
-echo "== installing again over it"
-w 120 "$installer" /S || fail "the second installation failed or timed out"
-[ -f "$dir/involute.exe" ] && [ -f "$shortcut" ] || fail "the second installation lost the exe or the shortcut"
-[ "$(key_value InstallLocation)" = 'C:\Program Files\Involute' ] ||
-  fail "InstallLocation is '$(key_value InstallLocation)'"
-others=$(find "$drive_c" -iname involute.exe -not -path "$dir/*" | wc -l)
-[ "$others" -eq 0 ] || fail "involute.exe installed a second time elsewhere"
-echo "one installation after the second"
+# check_installed DIR PROGRAMS KEY OTHER_DIR OTHER_PROGRAMS OTHER_KEY: one
+# installation in DIR with its shortcut in PROGRAMS and its key KEY, and none
+# in the other mode's places.
+check_installed() {
+  local dir=$1 programs=$2 key=$3 wdir
+  wdir=$(windows_path "$dir")
+  [ -f "$dir/involute.exe" ] || fail "no involute.exe in $dir"
+  [ -f "$dir/Uninstall.exe" ] || fail "no Uninstall.exe in $dir"
+  [ -f "$programs/Инволюта.lnk" ] || fail "no shortcut Инволюта.lnk in $programs:
+$(ls "$programs")"
+  [ "$(key_value "$key" DisplayName)" = "Инволюта" ] || fail "DisplayName is '$(key_value "$key" DisplayName)'"
+  [ "$(key_value "$key" DisplayVersion)" = "$version" ] ||
+    fail "DisplayVersion is '$(key_value "$key" DisplayVersion)', not '$version'"
+  [ -n "$(key_value "$key" Publisher)" ] || fail "no Publisher"
+  [ "$(key_value "$key" DisplayIcon)" = "$wdir\\involute.exe" ] ||
+    fail "DisplayIcon is '$(key_value "$key" DisplayIcon)'"
+  [ "$(key_value "$key" InstallLocation)" = "$wdir" ] ||
+    fail "InstallLocation is '$(key_value "$key" InstallLocation)'"
+  [ "$(key_value "$key" UninstallString)" = "\"$wdir\\Uninstall.exe\"" ] ||
+    fail "UninstallString is '$(key_value "$key" UninstallString)'"
+  gone "$4" || fail "also installed in $4"
+  gone "$5/Инволюта.lnk" || fail "also a shortcut in $5"
+  if has_key "$6"; then fail "also the key $6"; fi
+  [ "$(find "$drive_c" -iname involute.exe | wc -l)" -eq 1 ] ||
+    fail "more than one involute.exe: $(find "$drive_c" -iname involute.exe)"
+}
+# check_uninstalled: nothing of the program left in either mode's places.
+check_uninstalled() {
+  wait_for 60 gone "$user_dir" || fail "the folder is still there: $(ls "$user_dir")"
+  wait_for 60 gone "$all_dir" || fail "the folder is still there: $(ls "$all_dir")"
+  gone "$user_programs/Инволюта.lnk" || fail "the user's shortcut is still there"
+  gone "$all_programs/Инволюта.lnk" || fail "the all-users shortcut is still there"
+  if has_key "$user_key"; then fail "the key $user_key is still there"; fi
+  if has_key "$all_key"; then fail "the key $all_key is still there"; fi
+  [ -z "$(find "$drive_c" -iname involute.exe)" ] || fail "involute.exe left: $(find "$drive_c" -iname involute.exe)"
+}
+[ "$rights" = elevated ] || fail "wine's programs run with '$rights' rights, not an administrator's"
 
-echo "== uninstalling silently: Uninstall.exe /S"
+echo "== 1. current user, silent, with the user's own rights: $(basename "$installer") /S"
+as_user 120 "$installer" /S || fail "the installer failed (exit $?) or timed out"
+check_installed "$user_dir" "$user_programs" "$user_key" "$all_dir" "$all_programs" "$all_key"
+echo "installed in $(windows_path "$user_dir"), the user's Start menu and HKCU; nothing for all users"
+# Opened as Explorer opens it, by its Windows path.
+w 30 start "$(windows_path "$user_programs")\\Инволюта.lnk" || fail "start of the shortcut failed"
+started_from "$user_dir"
+echo "the shortcut starts the installed exe"
+echo "-- installed again while the program runs"
+as_user 120 "$installer" /S || fail "the second installation failed (exit $?) or timed out"
+wait_for 20 no_program "$user_dir" || fail "the program still runs after the upgrade"
+check_installed "$user_dir" "$user_programs" "$user_key" "$all_dir" "$all_programs" "$all_key"
+echo "the installer closed the program; one installation after the second"
+echo "-- uninstalling: Uninstall.exe /S"
 # The uninstaller copies itself to the temporary folder and runs from there,
 # so its first process ends before the files are gone.
-w 60 'C:\Program Files\Involute\Uninstall.exe' /S || fail "the uninstaller failed or timed out"
-wait_for 60 gone "$dir" || fail "the folder is still there: $(ls "$dir")"
-gone "$shortcut" || fail "the shortcut is still there"
-if w 30 reg query "$key"; then fail "the Uninstall key is still there"; fi
-echo "uninstalled: no folder, no shortcut, no Uninstall key"
+as_user 60 "$(windows_path "$user_dir")\\Uninstall.exe" /S || fail "the uninstaller failed or timed out"
+check_uninstalled
+echo "uninstalled: no folder, no shortcut, no key"
+
+echo "== 2. /AllUsers with the user's own rights"
+set +e; as_user 60 "$installer" /S /AllUsers; rc=$?; set -e
+[ "$rc" -eq 2 ] || fail "exit code $rc, not 2"
+check_uninstalled
+echo "exit code 2, nothing installed"
+
+echo "== 3. all users, as administrator: /S /AllUsers"
+w 120 "$installer" /S /AllUsers || fail "the installer failed (exit $?) or timed out"
+check_installed "$all_dir" "$all_programs" "$all_key" "$user_dir" "$user_programs" "$user_key"
+echo "installed in $(windows_path "$all_dir"), the all-users Start menu and HKLM; nothing for the user"
+w 30 start "$(windows_path "$all_programs")\\Инволюта.lnk" || fail "start of the shortcut failed"
+started_from "$all_dir"
+echo "the shortcut starts the installed exe"
+end_program "$all_dir"
+echo "-- upgraded by a plain /S"
+w 120 "$installer" /S || fail "the second installation failed (exit $?) or timed out"
+check_installed "$all_dir" "$all_programs" "$all_key" "$user_dir" "$user_programs" "$user_key"
+echo "one installation after the second, where the first was"
+echo "-- uninstalling: Uninstall.exe /S"
+w 60 "$(windows_path "$all_dir")\\Uninstall.exe" /S || fail "the uninstaller failed or timed out"
+check_uninstalled
+echo "uninstalled: no folder, no shortcut, no key"
+
+# --- Interactive runs, by real keys ------------------------------------------
+installer_window() {
+  xdotool search --onlyvisible --name 'Инволюта' 2>/dev/null | while read -r id; do
+    [ "$(xdotool getwindowname "$id")" != "Инволюта" ] && echo "$id"
+  done | head -n1 | grep . >"$work/installer-window"
+}
+# page NAME: waits for the installer's window and its page to show, saves it
+# as NAME (with -o) and gives it the keyboard; page_window is its id.
+page() {
+  wait_for 30 installer_window || fail "no installer window on the page $1"
+  page_window=$(cat "$work/installer-window")
+  sleep 1
+  [ -z "$shots" ] || import -window "$page_window" "$shots/$1.png"
+  xdotool windowfocus --sync "$page_window" 2>/dev/null || true
+}
+keys() { xdotool key --clearmodifiers "$@"; }
+# shot NAME: saves the page as it is now as NAME (with -o).
+shot() { sleep 0.3; [ -z "$shots" ] || import -window "$page_window" "$shots/$1.png"; }
+# click X Y: a left click at X, Y in the installer's window (96 dpi).
+click() { xdotool mousemove --window "$page_window" "$1" "$2" click 1; }
+interactive_gone() { ! installer_window; }
+
+echo "== 4. interactive, current user, with the user's own rights"
+as_user 180 "$installer" &
+run=$!
+page installer-user-1-mode; keys Return    # the current user is chosen: "Далее"
+page installer-user-2-license; keys Return # "Принимаю"
+page installer-user-3-folder; keys Return  # "Установить"
+page installer-user-4-finish; keys Return  # "Готово", with "Запустить Инволюта" checked
+wait "$run" || fail "the interactive installer exited with $?"
+started_from "$user_dir"
+level=$(level "$(windows_path "$user_dir")\\involute.exe") || true
+[ "$level" = limited ] || fail "the program started from the Finish page runs with '$level' rights, not the user's own"
+check_installed "$user_dir" "$user_programs" "$user_key" "$all_dir" "$all_programs" "$all_key"
+echo "installed; the Finish page started the program with the user's own rights"
+end_program "$user_dir"
+as_user 60 "$(windows_path "$user_dir")\\Uninstall.exe" /S || fail "the uninstaller failed or timed out"
+check_uninstalled
+
+echo "== 4. interactive, all users, as administrator"
+w 180 "$installer" &
+run=$!
+page installer-all-1-mode; click 60 150  # "Установить для всех пользователей"
+shot installer-all-1-mode-chosen; keys Return
+page installer-all-2-license; keys Return
+page installer-all-3-folder; keys Return
+page installer-all-4-finish; keys Return  # no "Run": started as administrator
+wait "$run" || fail "the interactive installer exited with $?"
+wait_for 10 interactive_gone || fail "the installer's window is still there"
+no_program "$all_dir" || fail "the administrator's installer started the program"
+check_installed "$all_dir" "$all_programs" "$all_key" "$user_dir" "$user_programs" "$user_key"
+echo "installed for all users; the program not started as administrator"
+w 60 "$(windows_path "$all_dir")\\Uninstall.exe" /S || fail "the uninstaller failed or timed out"
+check_uninstalled
+[ -z "$shots" ] || echo "pages saved in $shots"
 echo "PASS"

@@ -82,11 +82,43 @@ TEST(Form1, Panel2CoversEveryOtherControlOfPanel1) {
 TEST(Form1, TheFieldsAndTheToolTip) {
   EXPECT_EQ(ControlNamed(kForm1, "inv").tabOrder, 1);  // the focus starts in inv
   EXPECT_EQ(ControlNamed(kForm1, "Alfa").tabOrder, 2);
-  EXPECT_EQ(ControlNamed(kForm1, "inv").text, "1.00");
-  EXPECT_EQ(ControlNamed(kForm1, "Alfa").text, "");
   EXPECT_EQ(ControlNamed(kForm1, kInvToolTip.control).kind, Kind::Edit);
   EXPECT_EQ(MenuItemNamed(kForm1, "N2").parent, "N1");
   EXPECT_EQ(MenuItemNamed(kForm1, "N4").parent, "N3");
+}
+
+// The main window's texts exactly as the user reads them, blanks and the
+// Cyrillic "а" of "Угол  а =" included: the one place where they are spelt
+// out, so that the window tests can compare with the design and a changed
+// caption is a change of forms.h and of this table.
+struct ShownText {
+  std::string_view control;
+  std::string_view text;
+};
+constexpr ShownText kForm1Texts[] = {
+    {.control = "Label1", .text = "Значение инволюты X="},  // covered; the same as Label4
+    {.control = "Edit1", .text = "Edit1"},
+    {.control = "Label2", .text = "Программа вычисляет угол в уравнении типа"},
+    {.control = "Label3", .text = "INV(X)=tg(a)-a"},
+    {.control = "Button1", .text = "Вычислить >>>"},
+    {.control = "Label4", .text = "Значение инволюты X="},
+    {.control = "Label5", .text = "Программа вычисляет угол в уравнении типа"},
+    {.control = "Label6", .text = "X=INV(a)=tg(a)-a"},
+    {.control = "Label7", .text = "Угол  \u0430 ="},  // two blanks, a Cyrillic letter
+    {.control = "Label8", .text = "(град)"},
+    {.control = "inv", .text = "1.00"},
+    {.control = "Alfa", .text = ""},
+};
+
+TEST(Form1, TheTextsTheUserReads) {
+  for (const ShownText& row : kForm1Texts)
+    EXPECT_EQ(ControlNamed(kForm1, row.control).text, row.text) << row.control;
+  EXPECT_EQ(kForm1.caption, "Инволюта");
+  EXPECT_EQ(kInvToolTip.text, "Введите значение инвалюты [0;4]");
+  EXPECT_EQ(MenuItemNamed(kForm1, "N1").caption, "Файл");
+  EXPECT_EQ(MenuItemNamed(kForm1, "N2").caption, "Выход");
+  EXPECT_EQ(MenuItemNamed(kForm1, "N3").caption, "Справка");
+  EXPECT_EQ(MenuItemNamed(kForm1, "N4").caption, "О программе");
 }
 
 TEST(Form2, TheAboutTextKeepsItsBlanksAndItsLineBreaks) {

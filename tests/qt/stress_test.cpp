@@ -1,6 +1,7 @@
 // The main window under a long, random but reproducible stream of real key
-// and mouse events in both fields, and under pastes of very long and of
-// non-ASCII texts. A monitor connected to both fields' textChanged, after
+// and mouse events in both fields (its pastes include every text of the
+// window's shared cases, tests/support/window_cases.h), and under pastes of
+// very long and of non-ASCII texts. A monitor connected to both fields' textChanged, after
 // the window's own handler, checks every change as it happens:
 //   - a change of the field that has the focus is the user's edit; the field
 //     keeps exactly that text and is red exactly when the text is rejected
@@ -217,11 +218,12 @@ void StressTest::longAndForeignPastes_data() {
       << false << QString(32767, '9') << QString(32767, '9') << false << true;
   QTest::newRow("one more than the edit holds: cut")
       << true << zeros + "05" << zeros + "0" << false << false;
-  QTest::newRow("the cut leaves a number") << false << zeros + "1x" << zeros + "1" << false << false;
+  QTest::newRow("the cut leaves a number")
+      << false << zeros + "1x" << zeros + "1" << false << false;
   QTest::newRow("a long text that is no number")
       << false << QString(20000, '1') + "x" << QString(20000, '1') + "x" << true << false;
-  QTest::newRow("Cyrillic and signs") << true << QStringLiteral("угол ≈ 45°")
-                                      << QStringLiteral("угол ≈ 45°") << true << false;
+  QTest::newRow("Cyrillic and signs")
+      << true << QStringLiteral("угол ≈ 45°") << QStringLiteral("угол ≈ 45°") << true << false;
   QTest::newRow("Arabic-Indic digits")
       << false << QStringLiteral("٤٥") << QStringLiteral("٤٥") << true << false;
   QTest::newRow("full-width digits")
@@ -296,7 +298,7 @@ void StressTest::randomEvents() {
   int settingsChanges = 0;
   auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
   const QString keys = QStringLiteral("01234567890123456789.....eE--+ ,");
-  QStringList pastes = {"0.05", "4.01", "-0",        ".",       "e5", " 5", "1e5000",
+  QStringList pastes = {"0.05", "4.01", "-0",  ".",         "e5",      " 5", "1e5000",
                         "угол", "½",    "\t5", "0.0000001", "1e-5000", ""};
   // And every text of the window's shared cases.
   for (const std::span<const fields::testing::KeyCase> cases :

@@ -27,6 +27,7 @@
 #include <string_view>
 
 #include "computation/fp_setting.h"
+#include "design/forms.h"
 #include "qt/tform1.h"
 #include "qt/tform2.h"
 #include "qt/translations.h"
@@ -85,6 +86,12 @@ using fields::testing::KeyCase;
 // How ColourOf names a colour of the shared cases.
 QString ColourName(Colour colour) {
   return colour == Colour::WindowText ? kInherited : colour == Colour::Black ? kBlack : kRed;
+}
+
+// The text the design gives the main window's control `name`.
+QString DesignText(std::string_view name) {
+  const std::string_view text = design::ControlNamed(design::kForm1, name).text;
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 // The test runs under a Russian locale (qt.tform1_ru) rather than C.
@@ -173,7 +180,9 @@ class TForm1Test : public QObject {
 
  private:
   void activate();
-  QLineEdit* fieldOf(Edited field) const { return field == Edited::Alfa ? form_->Alfa : form_->inv; }
+  QLineEdit* fieldOf(Edited field) const {
+    return field == Edited::Alfa ? form_->Alfa : form_->inv;
+  }
   // Types `keys` into `field`, which must have the focus, one key at a time
   // ('\b' is Backspace): a first key replaces a text that is all selected.
   // After each key both fields must show what `expected` says, and the caret
@@ -212,9 +221,9 @@ void TForm1Test::typeChecked(Edited field, std::string_view keys, ExpectedFields
   QLineEdit* edit = fieldOf(field);
   std::string typed = edit->hasSelectedText() ? std::string() : edit->text().toStdString();
   for (const char key : keys) {
-    const QString at = QStringLiteral("after \"%1\" + '%2' in %3")
-                           .arg(QString::fromStdString(typed), QChar(key == '\b' ? '<' : key),
-                                edit->objectName());
+    const QString at =
+        QStringLiteral("after \"%1\" + '%2' in %3")
+            .arg(QString::fromStdString(typed), QChar(key == '\b' ? '<' : key), edit->objectName());
     QVERIFY2(QApplication::focusWidget() == edit, qPrintable(at + ": the focus is elsewhere"));
     if (key == '\b') {
       QTest::keyClick(edit, Qt::Key_Backspace);
@@ -273,12 +282,12 @@ void TForm1Test::clickMenu(QMenu* menu, QAction* item) {
 
 void TForm1Test::startsUntouchedWithTheFocusInInv() {
   QCOMPARE(form_->windowTitle(), QStringLiteral("Инволюта"));
-  QCOMPARE(form_->inv->text(), QStringLiteral("1.00"));
+  QCOMPARE(form_->inv->text(), DesignText("inv"));
   QCOMPARE(form_->Alfa->text(), QString());  // nothing computed at start-up
   QCOMPARE(ColourOf(form_->inv), kInherited);
   QCOMPARE(ColourOf(form_->Alfa), kInherited);
   QCOMPARE(QApplication::focusWidget(), form_->inv);
-  QCOMPARE(form_->inv->selectedText(), QStringLiteral("1.00"));
+  QCOMPARE(form_->inv->selectedText(), DesignText("inv"));
   // What the user types first replaces the whole text.
   QTest::keyClick(form_->inv, '2');
   QCOMPARE(form_->inv->text(), QStringLiteral("2"));
@@ -401,11 +410,12 @@ void TForm1Test::keyboardEntrySelectsAllAClickDoesNot() {
 }
 
 void TForm1Test::coveredControlsExistButCannotBeReached() {
-  QCOMPARE(form_->Edit1->text(), QStringLiteral("Edit1"));
-  QCOMPARE(form_->Button1->text(), QStringLiteral("Вычислить >>>"));
-  QCOMPARE(form_->Label1->text(), QStringLiteral("Значение инволюты X="));
-  QCOMPARE(form_->Label2->text(), QStringLiteral("Программа вычисляет угол в уравнении типа"));
-  QCOMPARE(form_->Label3->text(), QStringLiteral("INV(X)=tg(a)-a"));
+  // With the design's texts (tests/design pins those).
+  QCOMPARE(form_->Edit1->text(), DesignText("Edit1"));
+  QCOMPARE(form_->Button1->text(), DesignText("Button1"));
+  QCOMPARE(form_->Label1->text(), DesignText("Label1"));
+  QCOMPARE(form_->Label2->text(), DesignText("Label2"));
+  QCOMPARE(form_->Label3->text(), DesignText("Label3"));
   for (QWidget* covered : std::initializer_list<QWidget*>{
            form_->Label1, form_->Edit1, form_->Label2, form_->Label3, form_->Button1}) {
     QVERIFY(covered->isVisible());
@@ -612,14 +622,11 @@ void TForm1Test::statusBarNeverShowsText() {
 void TForm1Test::controlsHaveAccessibleNames_data() {
   QTest::addColumn<QString>("control");
   QTest::addColumn<QString>("name");
-  QTest::newRow("inv") << "inv"
-                       << "Значение инволюты X=";
-  QTest::newRow("Alfa") << "Alfa"
-                        << "Угол  а =";
-  QTest::newRow("Label6") << "Label6"
-                          << "X=INV(a)=tg(a)-a";
-  QTest::newRow("Label8") << "Label8"
-                          << "(град)";
+  // A field is named by the caption beside it, a label by its own text.
+  QTest::newRow("inv") << "inv" << DesignText("Label4");
+  QTest::newRow("Alfa") << "Alfa" << DesignText("Label7");
+  QTest::newRow("Label6") << "Label6" << DesignText("Label6");
+  QTest::newRow("Label8") << "Label8" << DesignText("Label8");
 }
 
 void TForm1Test::controlsHaveAccessibleNames() {
@@ -674,9 +681,8 @@ void TForm1Test::coveredControlsAreNotAnnounced() {
   for (QAccessibleInterface* a : std::as_const(announced))
     if (a->role() == QAccessible::EditableText) ++editable;
   QCOMPARE(editable, 2);
-  QCOMPARE(announced.value(form_->inv)->text(QAccessible::Name),
-           QStringLiteral("Значение инволюты X="));
-  QCOMPARE(announced.value(form_->inv)->text(QAccessible::Value), QStringLiteral("1.00"));
+  QCOMPARE(announced.value(form_->inv)->text(QAccessible::Name), DesignText("Label4"));
+  QCOMPARE(announced.value(form_->inv)->text(QAccessible::Value), DesignText("inv"));
 }
 
 void TForm1Test::fieldTextReadableInEveryTheme_data() {
@@ -706,8 +712,8 @@ void TForm1Test::fieldTextReadableInEveryTheme() {
   // "20" in Alfa is accepted and writes inv; the "0" after it is rejected.
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   QTest::keyClicks(form_->Alfa, "200");
-  QCOMPARE(form_->inv->text(),
-           QString::fromStdString(fields::testing::ShownFor(Edited::Alfa, "20", form_->separators())));
+  QCOMPARE(form_->inv->text(), QString::fromStdString(fields::testing::ShownFor(
+                                   Edited::Alfa, "20", form_->separators())));
   QApplication::setPalette(NamedPalette(shownUnder, platform));
 
   const QColor base = NamedPalette(shownUnder, platform).color(QPalette::Base);

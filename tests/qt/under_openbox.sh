@@ -25,6 +25,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# The tests' own fonts, for the window manager's titles too, unless the
+# caller (CTest) names them already.
+[ -n "${FONTCONFIG_FILE:-}" ] || use_test_fonts "$work/fonts" || exit 1
 start_xvfb "$work" || exit 1
 export XDG_RUNTIME_DIR="$work/runtime" HOME="$work"
 mkdir -m 700 "$XDG_RUNTIME_DIR"

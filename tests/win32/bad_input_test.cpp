@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/window_cases.h"
 #include "tests/win32/form1_fixture.h"
 #include "tests/win32/window_test.h"
 
@@ -55,7 +56,8 @@ TEST_F(BadInputTest, TenMillionCharactersPastedStopAtTheEditLimit) {
   PasteOver(form_->Alfa, std::wstring(10'000'000, L'0'));
   ASSERT_TRUE(PumpUntil([&] { return TextOf(form_->Alfa).size() == limit; }, 30000));
   EXPECT_EQ(TextColourOf(form_->Alfa), kBlack);
-  EXPECT_EQ(TextOf(form_->inv), L"0.00");
+  EXPECT_EQ(Narrow(TextOf(form_->inv)),
+            fields::testing::ShownFor(fields::testing::Edited::Alfa, "0", form_->separators()));
 
   // And the window answers the next key at once.
   PressKey(VK_END);
@@ -74,7 +76,8 @@ TEST_F(BadInputTest, LoneSurrogatesPastedAreRejected) {
   PressKey('A', kControl);
   Pump();
   ASSERT_FALSE(typeInto(form_->inv, form_->Alfa, L"1").empty());
-  EXPECT_EQ(TextOf(form_->Alfa), L"64.87");
+  EXPECT_EQ(Narrow(TextOf(form_->Alfa)),
+            fields::testing::ShownFor(fields::testing::Edited::inv, "1", form_->separators()));
 }
 
 // The program built beside the tests, as a path from this executable's folder.
@@ -118,7 +121,7 @@ Launched Launch(WORD show) {
           GetWindowThreadProcessId(window, &process);
           wchar_t name[32] = {};
           GetClassNameW(window, name, 32);
-          if (process == s->process && std::wstring(name) == L"InvoluteTForm1" &&
+          if (process == s->process && std::wstring(name) == win32_window::TForm1::kClassName &&
               IsWindowVisible(window)) {
             s->found = window;
             return FALSE;

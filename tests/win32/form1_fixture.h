@@ -59,6 +59,7 @@ class MainWindowTest : public ::testing::Test {
   }
 
   HWND edit(bool inAlfa) const { return inAlfa ? form_->Alfa : form_->inv; }
+  HWND other(bool inAlfa) const { return inAlfa ? form_->inv : form_->Alfa; }
   HWND fieldOf(fields::testing::Edited field) const {
     return field == fields::testing::Edited::Alfa ? form_->Alfa : form_->inv;
   }
@@ -90,8 +91,9 @@ class MainWindowTest : public ::testing::Test {
     std::string typed = Narrow(TextOf(edited));
     if (start == 0 && end == TextOf(edited).size()) typed.clear();  // all selected
     for (const char key : keys) {
-      const std::string at = "after \"" + typed + "\" + '" + (key == '\b' ? "<" : std::string(1, key)) +
-                             "' in " + std::string(NameOf(field));
+      const std::string at = "after \"" + typed + "\" + '" +
+                             (key == '\b' ? "<" : std::string(1, key)) + "' in " +
+                             std::string(NameOf(field));
       if (GetFocus() != edited) {
         ADD_FAILURE() << at << ": the focus is elsewhere";
         return false;
@@ -116,7 +118,6 @@ class MainWindowTest : public ::testing::Test {
     }
     return true;
   }
-  HWND other(bool inAlfa) const { return inAlfa ? form_->inv : form_->Alfa; }
 
   void tabTo(HWND field, unsigned modifiers = kNone) {
     PressKey(VK_TAB, modifiers);

@@ -1,11 +1,13 @@
 // Both windows' sizes, places and fonts at the screen's resolution, by the
-// design rule; and the program's resources. Run at 96 dpi, and again by
+// design rule, with the OK button's glyph and caption as drawn; and the
+// program's resources. Run at 96 dpi, and again by
 // scripts/test-windows.sh with wine's LogPixels set to 120
 // (INVOLUTE_TEST_DPI=120).
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -48,6 +50,34 @@ int FontHeightOf(HWND control) {
   return -font.lfHeight;
 }
 
+// The status bar lies along the bottom edge of the client area, across its
+// full width, at its design height; at the design's own resolution and size
+// that is its design place.
+void ExpectStatusBarAlongTheBottom(const win32_window::TForm1& form, int dpi) {
+  const design::Form& f = design::kForm1;
+  const design::Rect designed = design::Scale(f, design::ControlNamed(f, "StatusBar1").rect, dpi);
+  const RECT bar = RectIn(form.Form1, form.StatusBar1);
+  const SIZE client = ClientSize(form.Form1);
+  EXPECT_EQ(bar.left, 0);
+  EXPECT_EQ(bar.right, client.cx);
+  EXPECT_EQ(bar.bottom, client.cy);
+  EXPECT_EQ(bar.bottom - bar.top, designed.height);
+  if (dpi == f.designDpi && client.cx == f.clientWidth && client.cy == f.clientHeight)
+    ExpectRect(form.Form1, form.StatusBar1, designed, "StatusBar1");
+}
+
+void ExpectDesignPlaces(const win32_window::TForm1& form, int dpi) {
+  const design::Form& f = design::kForm1;
+  const struct {
+    const char* name;
+    HWND window;
+  } controls[] = {{"Panel1", form.Panel1}, {"Panel2", form.Panel2}, {"inv", form.inv},
+                  {"Alfa", form.Alfa},     {"Edit1", form.Edit1},   {"Button1", form.Button1}};
+  for (const auto& control : controls)
+    ExpectRect(GetParent(control.window), control.window,
+               design::Scale(f, design::ControlNamed(f, control.name).rect, dpi), control.name);
+}
+
 TEST(Layout, MainWindowFollowsTheDesignRule) {
   const int dpi = TestDpi();
   win32_window::TForm1 form(computation::Separators{});
@@ -64,17 +94,8 @@ TEST(Layout, MainWindowFollowsTheDesignRule) {
   EXPECT_EQ(frame.top, 144);
 
   const design::Form& f = design::kForm1;
-  for (const char* name : {"StatusBar1", "Panel1", "Panel2", "inv", "Alfa", "Edit1", "Button1"}) {
-    const design::Control& control = design::ControlNamed(f, name);
-    HWND window = name == std::string("StatusBar1") ? form.StatusBar1
-                  : name == std::string("Panel1")   ? form.Panel1
-                  : name == std::string("Panel2")   ? form.Panel2
-                  : name == std::string("inv")      ? form.inv
-                  : name == std::string("Alfa")     ? form.Alfa
-                  : name == std::string("Edit1")    ? form.Edit1
-                                                    : form.Button1;
-    ExpectRect(GetParent(window), window, design::Scale(f, control.rect, dpi), name);
-  }
+  ExpectStatusBarAlongTheBottom(form, dpi);
+  ExpectDesignPlaces(form, dpi);
   // A label sits at its place and sizes itself to its text.
   const RECT label = RectIn(form.Panel2, form.Label4);
   const design::Rect designed = design::Scale(f, design::ControlNamed(f, "Label4").rect, dpi);
@@ -85,6 +106,53 @@ TEST(Layout, MainWindowFollowsTheDesignRule) {
   EXPECT_EQ(FontHeightOf(form.inv), design::FontHeight(f, f.font, dpi));
   EXPECT_EQ(FontHeightOf(form.Label6), design::FontHeight(f, design::detail::kBoldLabelFont, dpi));
 }
+
+struct ResizeCase {
+  const char* name;
+  bool maximised;  // launched maximised, then restored; otherwise resized by the system
+};
+
+class ResizeTest : public ::testing::TestWithParam<ResizeCase> {};
+
+TEST_P(ResizeTest, StatusBarFollowsTheBottomEdgeAndThePanelsStay) {
+  const int dpi = TestDpi();
+  const design::Form& f = design::kForm1;
+  win32_window::TForm1 form(computation::Separators{});
+  if (GetParam().maximised) {
+    form.showAsLaunched(platform::LaunchShow::Maximized);
+  } else {
+    form.showAsLaunched(platform::LaunchShow::Normal);
+    Pump();
+    SetWindowPos(form.Form1, nullptr, 0, 0, 900, 700, SWP_NOMOVE | SWP_NOZORDER);
+  }
+  Pump();
+  EXPECT_EQ(IsZoomed(form.Form1) != FALSE, GetParam().maximised);
+  const SIZE client = ClientSize(form.Form1);
+  EXPECT_GT(client.cx, design::Scale(f, f.clientWidth, dpi));
+  EXPECT_GT(client.cy, design::Scale(f, f.clientHeight, dpi));
+  ExpectStatusBarAlongTheBottom(form, dpi);
+  ExpectDesignPlaces(form, dpi);
+  if (!GetParam().maximised) return;
+
+  // Restored: the design's size and place again.
+  ShowWindow(form.Form1, SW_RESTORE);
+  Pump();
+  EXPECT_FALSE(IsZoomed(form.Form1));
+  const SIZE restored = ClientSize(form.Form1);
+  EXPECT_EQ(restored.cx, design::Scale(f, f.clientWidth, dpi));
+  EXPECT_EQ(restored.cy, design::Scale(f, f.clientHeight, dpi));
+  const RECT frame = WindowRectOf(form.Form1);
+  EXPECT_EQ(frame.left, f.left);
+  EXPECT_EQ(frame.top, f.top);
+  ExpectStatusBarAlongTheBottom(form, dpi);
+  ExpectDesignPlaces(form, dpi);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, ResizeTest,
+                         ::testing::Values(ResizeCase{.name = "Maximised", .maximised = true},
+                                           ResizeCase{.name = "ResizedBySystem",
+                                                      .maximised = false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Layout, AboutWindowFollowsTheDesignRule) {
   const int dpi = TestDpi();
@@ -122,6 +190,7 @@ TEST(Layout, DpiChangeLaysTheWindowOutAgain) {
   ExpectRect(form.Panel2, form.inv,
              design::Scale(design::kForm1, design::ControlNamed(design::kForm1, "inv").rect, 144),
              "inv");
+  ExpectStatusBarAlongTheBottom(form, 144);
 }
 
 // The bytes of a resource of this executable.
@@ -165,6 +234,158 @@ TEST(Resources, VersionManifestAndIcons) {
     EXPECT_TRUE(icon) << size;
     if (icon) DestroyIcon(icon);
   }
+}
+
+// What `icon` draws at `size` x `size` over white, pixel by pixel.
+std::vector<std::uint32_t> PixelsOf(HICON icon, int size) {
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = size;
+  info.bmiHeader.biHeight = -size;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  HDC dc = CreateCompatibleDC(nullptr);
+  HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  std::vector<std::uint32_t> pixels;
+  if (bitmap && bits) {
+    HGDIOBJ previous = SelectObject(dc, bitmap);
+    RECT all{0, 0, size, size};
+    FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    DrawIconEx(dc, 0, 0, icon, size, size, 0, nullptr, DI_NORMAL);
+    GdiFlush();
+    const auto* first = static_cast<const std::uint32_t*>(bits);
+    pixels.assign(first, first + static_cast<size_t>(size) * size);
+    SelectObject(dc, previous);
+    DeleteObject(bitmap);
+  }
+  DeleteDC(dc);
+  return pixels;
+}
+
+// Both windows answer WM_GETICON with the program's own icon, at the small
+// size for the title bar and the big one for Alt+Tab, not the system's.
+TEST(Resources, BothWindowsShowTheProgramsIcon) {
+  win32_window::TForm1 form(computation::Separators{});
+  win32_window::TForm2 about;
+  about.build();
+  const struct {
+    const char* name;
+    HWND window;
+  } windows[] = {{"Form1", form.Form1}, {"Form2", about.Form2}};
+  const struct {
+    const char* name;
+    WPARAM which;
+    int size;
+  } kinds[] = {{"small", ICON_SMALL, GetSystemMetrics(SM_CXSMICON)},
+               {"big", ICON_BIG, GetSystemMetrics(SM_CXICON)}};
+  for (const auto& window : windows) {
+    for (const auto& kind : kinds) {
+      SCOPED_TRACE(std::string(window.name) + " " + kind.name);
+      HICON shown = reinterpret_cast<HICON>(SendMessageW(window.window, WM_GETICON, kind.which, 0));
+      ASSERT_TRUE(shown);
+      HICON program = static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr),
+                                                    MAKEINTRESOURCEW(INVOLUTE_ICON), IMAGE_ICON,
+                                                    kind.size, kind.size, 0));
+      ASSERT_TRUE(program);
+      const std::vector<std::uint32_t> pixels = PixelsOf(shown, kind.size);
+      EXPECT_FALSE(pixels.empty());
+      EXPECT_EQ(pixels, PixelsOf(program, kind.size));
+      DestroyIcon(program);
+    }
+  }
+}
+
+// The client area of `window` as it shows on the screen, row by row.
+struct Picture {
+  int width = 0, height = 0;
+  std::vector<COLORREF> pixels;
+  COLORREF at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+};
+
+Picture Grab(HWND window) {
+  RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+  Pump();
+  Picture picture;
+  const SIZE size = ClientSize(window);
+  picture.width = size.cx;
+  picture.height = size.cy;
+  HDC dc = GetDC(window);
+  for (int y = 0; y < size.cy; ++y)
+    for (int x = 0; x < size.cx; ++x) picture.pixels.push_back(GetPixel(dc, x, y));
+  ReleaseDC(window, dc);
+  return picture;
+}
+
+bool IsGlyph(COLORREF c) {  // the check mark's green, at least half covering
+  return GetGValue(c) >= GetRValue(c) + 40 && GetGValue(c) >= GetBValue(c) + 30;
+}
+bool IsInk(COLORREF c) {  // the caption's dark grey to black
+  return !IsGlyph(c) && GetRValue(c) < 110 && GetGValue(c) < 110 && GetBValue(c) < 110;
+}
+
+// Columns from the glyph's rightmost green pixel to the caption's leftmost
+// dark one, inside the button's frame (3 pixels of border and focus frame
+// left out); -1 when either is missing.
+int GlyphToCaption(const Picture& button) {
+  int glyphRight = -1;
+  for (int y = 3; y < button.height - 3; ++y)
+    for (int x = 3; x < button.width - 3; ++x)
+      if (IsGlyph(button.at(x, y)) && x > glyphRight) glyphRight = x;
+  if (glyphRight < 0) return -1;
+  for (int x = glyphRight + 1; x < button.width - 3; ++x)
+    for (int y = 3; y < button.height - 3; ++y)
+      if (IsInk(button.at(x, y))) return x - glyphRight;
+  return -1;
+}
+
+class OkButtonTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    about_ = std::make_unique<win32_window::TForm2>();
+    about_->show();
+    ASSERT_TRUE(Activate(about_->Form2));
+    ASSERT_TRUE(PumpUntil([&] { return GetFocus() == about_->Memo1; }));  // no focus frame
+  }
+  void TearDown() override {
+    about_.reset();
+    Pump(0);
+  }
+  int scaled(int designPixels) const {
+    return design::Scale(design::kForm2, designPixels, win32_window::WindowDpi(about_->Form2));
+  }
+
+  std::unique_ptr<win32_window::TForm2> about_;
+};
+
+// The caption starts the design's gap further from the glyph than on a
+// button made beside it with the same font, caption, size and glyph, but the
+// glyph as the system lays it out: right against the caption.
+TEST_F(OkButtonTest, GlyphAndCaptionKeepTheDesignsGap) {
+  const RECT place = WindowRectOf(about_->BitBtn1);
+  const int width = place.right - place.left;
+  const int height = place.bottom - place.top;
+  HWND plain = CreateWindowExW(0, L"BUTTON", L"OK", WS_CHILD | WS_VISIBLE | BS_DEFPUSHBUTTON, 4, 4,
+                               width, height, about_->Panel1, nullptr, GetModuleHandleW(nullptr),
+                               nullptr);
+  ASSERT_TRUE(plain);
+  SetWindowPos(plain, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  SendMessageW(plain, WM_SETFONT, SendMessageW(about_->BitBtn1, WM_GETFONT, 0, 0), FALSE);
+  const int size = scaled(design::kGlyphSize);
+  HICON glyph = static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr),
+                                              MAKEINTRESOURCEW(INVOLUTE_CHECK_ICON), IMAGE_ICON,
+                                              size, size, 0));
+  ASSERT_TRUE(glyph);
+  SendMessageW(plain, BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(glyph));
+
+  const int spaced = GlyphToCaption(Grab(about_->BitBtn1));
+  const int tight = GlyphToCaption(Grab(plain));
+  DestroyWindow(plain);
+  DestroyIcon(glyph);
+  ASSERT_GT(spaced, 0) << "no glyph or no caption on the OK button";
+  ASSERT_GT(tight, 0);
+  EXPECT_EQ(spaced - tight, scaled(design::kGlyphSpacing)) << spaced << " against " << tight;
 }
 
 }  // namespace

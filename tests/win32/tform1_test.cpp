@@ -12,9 +12,11 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "computation/fp_setting.h"
+#include "design/forms.h"
 #include "design/window_rules.h"
 #include "tests/support/window_cases.h"
 #include "tests/win32/form1_fixture.h"
@@ -32,7 +34,8 @@ using TForm1Test = MainWindowTest;
 
 TEST_F(TForm1Test, StartsUntouchedWithTheFocusInInv) {
   EXPECT_EQ(TextOf(form_->Form1), L"Инволюта");
-  EXPECT_EQ(TextOf(form_->inv), L"1.00");
+  const std::string_view invText = design::ControlNamed(design::kForm1, "inv").text;
+  EXPECT_EQ(Narrow(TextOf(form_->inv)), invText);
   EXPECT_EQ(TextOf(form_->Alfa), L"");  // nothing computed at start-up
   {
     // Before the first change a field shows the system's window-text colour.
@@ -45,7 +48,7 @@ TEST_F(TForm1Test, StartsUntouchedWithTheFocusInInv) {
   SendMessageW(form_->inv, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
                reinterpret_cast<LPARAM>(&end));
   EXPECT_EQ(start, 0u);
-  EXPECT_EQ(end, 4u);  // all of "1.00" selected
+  EXPECT_EQ(end, invText.size());  // all of it selected
   // What the user types first replaces the whole text.
   TypeCharacter(L'2');
   EXPECT_TRUE(PumpUntil([&] { return TextOf(form_->inv) == L"2"; }));
@@ -252,7 +255,7 @@ TEST_F(TForm1Test, EnterAndEscInAFieldDoNothing) {
     EXPECT_FALSE(about_->isVisible());
     EXPECT_FALSE(TakeQuit());
   }
-  EXPECT_EQ(TextOf(form_->inv), L"1.00");
+  EXPECT_EQ(Narrow(TextOf(form_->inv)), design::ControlNamed(design::kForm1, "inv").text);
   EXPECT_EQ(TextOf(form_->Alfa), L"");
 }
 
@@ -270,12 +273,15 @@ TEST_F(TForm1Test, AClickEntersAFieldWithoutSelecting) {
 }
 
 TEST_F(TForm1Test, CoveredControlsExistButCannotBeReached) {
-  EXPECT_EQ(TextOf(form_->Edit1), L"Edit1");
-  EXPECT_EQ(TextOf(form_->Button1), L"Вычислить >>>");
-  EXPECT_EQ(TextOf(form_->Label1), L"Значение инволюты X=");
-  EXPECT_EQ(TextOf(form_->Label2), L"Программа вычисляет угол в уравнении типа");
-  EXPECT_EQ(TextOf(form_->Label3), L"INV(X)=tg(a)-a");
-  EXPECT_EQ(TextOf(form_->Label7), L"Угол  а =");
+  // With the design's texts (tests/design pins those).
+  for (const auto& [control, name] : {std::pair{form_->Edit1, "Edit1"},
+                                      {form_->Button1, "Button1"},
+                                      {form_->Label1, "Label1"},
+                                      {form_->Label2, "Label2"},
+                                      {form_->Label3, "Label3"},
+                                      {form_->Label7, "Label7"}}) {
+    EXPECT_EQ(Narrow(TextOf(control)), design::ControlNamed(design::kForm1, name).text) << name;
+  }
   for (HWND covered : {form_->Label1, form_->Edit1, form_->Label2, form_->Label3, form_->Button1}) {
     EXPECT_TRUE(IsWindowVisible(covered));
     EXPECT_TRUE(IsWindowEnabled(covered));

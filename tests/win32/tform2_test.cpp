@@ -22,6 +22,7 @@ class TForm2Test : public ::testing::Test {
  protected:
   void SetUp() override {
     about_ = std::make_unique<TForm2>();
+    about_->build();  // hidden, as the first showing would find it
     TakeQuit();
   }
   void TearDown() override {
@@ -191,6 +192,24 @@ TEST_F(TForm2Test, WindowAndButtonAreTheDesigns) {
     }
   ReleaseDC(about_->BitBtn1, dc);
   EXPECT_GT(green, 10);
+}
+
+// The window is made when it is first shown, not before, and the same window
+// serves every later showing.
+TEST(TForm2Lifetime, BuiltWhenFirstShownAndKeptAfterwards) {
+  TForm2 about;
+  EXPECT_FALSE(FindWindowW(TForm2::kClassName, nullptr));
+  EXPECT_FALSE(about.isVisible());
+  about.hide();  // nothing to hide yet
+  about.show();
+  ASSERT_TRUE(PumpUntil([&] { return GetForegroundWindow() == about.Form2; }));
+  HWND made = about.Form2;
+  EXPECT_EQ(FindWindowW(TForm2::kClassName, nullptr), made);
+  about.hide();
+  Pump();
+  about.show();
+  ASSERT_TRUE(PumpUntil([&] { return GetForegroundWindow() == about.Form2; }));
+  EXPECT_EQ(about.Form2, made);
 }
 
 }  // namespace
