@@ -28,6 +28,7 @@ timeout 300 qemu-aarch64 -L /usr/aarch64-linux-gnu \
 # wine in the Windows stage's prefix, its server ended when this script ends.
 export WINEPREFIX="$windows/wineprefix" WINEARCH=win64 WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
+unset DISPLAY WAYLAND_DISPLAY  # a console program: no window, whatever display the caller has
 trap 'timeout 20 /usr/lib/wine/wineserver -k >/dev/null 2>&1 || true' EXIT
 (cd "$work" && timeout 300 /usr/lib/wine/wine64 "$windows/tests/computation/same_digits_dump.exe" \
   windows.txt </dev/null >/dev/null 2>"$work/wine.log") ||
