@@ -88,12 +88,18 @@ class SoftExtended {
     return ToInteger<I>();
   }
 
+  // Classified as the x87 unit classifies: the encodings it rejects as
+  // operands (unnormals, pseudo-infinities, pseudo-NaNs) are NaNs, a
+  // pseudo-denormal (biased exponent 0, integer bit set) is normal.
   constexpr bool isNan() const noexcept {
-    return (se_ & 0x7FFF) == 0x7FFF && (m_ & ~kIntegerBit) != 0;
+    const Kind k = kind();
+    return k == Kind::kNan || k == Kind::kInvalid;
   }
-  constexpr bool isInf() const noexcept { return (se_ & 0x7FFF) == 0x7FFF && m_ == kIntegerBit; }
+  constexpr bool isInf() const noexcept { return kind() == Kind::kInfinity; }
   constexpr bool isZero() const noexcept { return (se_ & 0x7FFF) == 0 && m_ == 0; }
-  constexpr bool isSubnormal() const noexcept { return (se_ & 0x7FFF) == 0 && m_ != 0; }
+  constexpr bool isSubnormal() const noexcept {
+    return (se_ & 0x7FFF) == 0 && m_ != 0 && (m_ & kIntegerBit) == 0;
+  }
   constexpr bool signBit() const noexcept { return (se_ & 0x8000) != 0; }
   constexpr SoftExtended abs() const noexcept {
     return FromFields(static_cast<std::uint16_t>(se_ & 0x7FFF), m_);

@@ -9,6 +9,7 @@
 
 #include <cfloat>
 #include <cinttypes>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -220,6 +221,46 @@ TEST(SoftExtendedConversions, FromDoubleAndIntegersAreExact) {
   EXPECT_EQ(static_cast<unsigned>(Soft({0x3FFE, 0xFFFFFFFFFFFFFFFF})), 0u);
 }
 
+// The x87 unit's classification, odd encodings included.
+struct ClassCase {
+  Fields value;
+  const char* kind;
+  const char* why;
+};
+void PrintTo(const ClassCase& c, std::ostream* os) { *os << c.why; }
+
+const char* KindOf(SoftExtended v) {
+  return v.isNan()         ? "nan"
+         : v.isInf()       ? "inf"
+         : v.isZero()      ? "zero"
+         : v.isSubnormal() ? "sub"
+                           : "normal";
+}
+
+// clang-format off
+const ClassCase kClasses[] = {
+    {.value = {0x3FFF, 0x8000000000000000}, .kind = "normal", .why = "1"},
+    {.value = {0x8000, 0x0000000000000000}, .kind = "zero", .why = "-0"},
+    {.value = {0x0000, 0x0000000000000001}, .kind = "sub", .why = "the smallest subnormal"},
+    {.value = {0x0000, 0x8000000000000001}, .kind = "normal", .why = "a pseudo-denormal: integer bit set, exponent 0"},
+    {.value = {0xFFFF, 0x8000000000000000}, .kind = "inf", .why = "-inf"},
+    {.value = {0x7FFF, 0xC000000000000000}, .kind = "nan", .why = "a quiet NaN"},
+    {.value = {0x7FFF, 0x8000000000000001}, .kind = "nan", .why = "a signalling NaN"},
+    {.value = {0x7FFF, 0x0000000000000000}, .kind = "nan", .why = "a pseudo-infinity: integer bit clear"},
+    {.value = {0x7FFF, 0x4000000000000000}, .kind = "nan", .why = "a pseudo-NaN"},
+    {.value = {0x4000, 0x0000000000001234}, .kind = "nan", .why = "an unnormal"},
+    {.value = {0x0001, 0x0000000000000000}, .kind = "nan", .why = "an unnormal zero"},
+};
+// clang-format on
+
+class Classification : public testing::TestWithParam<ClassCase> {};
+
+TEST_P(Classification, IsTheX87Units) {
+  EXPECT_STREQ(KindOf(Soft(GetParam().value)), GetParam().kind);
+}
+
+INSTANTIATE_TEST_SUITE_P(Encodings, Classification, testing::ValuesIn(kClasses));
+
 TEST(SoftExtendedComparisons, OrderAsTheRealNumbers) {
   const SoftExtended nan = Soft({0x7FFF, 0xC000000000000000});
   const SoftExtended one = 1, two = 2, minus_zero = -0.0, subnormal = Soft({0x0000, 1});
@@ -277,6 +318,16 @@ class AgainstX87 : public testing::Test {
 TEST_F(AgainstX87, TheTablesAreTheUnitsResults) {
   for (const OperationCase& c : kOperations)
     EXPECT_EQ(Of(HardApply(c.op, Hard(c.a), Hard(c.b))), c.result) << c.why;
+  for (const ClassCase& c : kClasses) {
+    const long double v = Hard(c.value);
+    const int k = std::fpclassify(v);
+    const char* kind = k == FP_NAN         ? "nan"
+                       : k == FP_INFINITE  ? "inf"
+                       : k == FP_ZERO      ? "zero"
+                       : k == FP_SUBNORMAL ? "sub"
+                                           : "normal";
+    EXPECT_STREQ(kind, c.kind) << c.why;
+  }
   for (const ToDoubleCase& c : kToDouble) {
     volatile long double v = Hard(c.value);
     EXPECT_EQ(std::bit_cast<std::uint64_t>(static_cast<double>(v)), c.result) << c.why;
