@@ -21,7 +21,8 @@
 # 2. With the user's own rights, /AllUsers installs nothing and exits with 2
 #    (wine cannot give the rights the system would ask for).
 # 3. All users, /S /AllUsers as administrator: Program Files\Инволюта, the
-#    all-users Start menu, HKLM; upgraded by a plain /S; uninstalled.
+#    all-users Start menu, HKLM; upgraded by a plain /S; uninstalled while the
+#    program runs, which closes it.
 # 4. Interactive, driven by real keys and a click: the current user's
 #    installation with the user's own rights, whose Finish page "Run" starts
 #    the program with those rights; the same again while the program runs,
@@ -226,10 +227,13 @@ echo "-- upgraded by a plain /S"
 w 120 "$installer" /S || fail "the second installation failed (exit $?) or timed out"
 check_installed "$all_dir" "$all_programs" "$all_key" "$user_dir" "$user_programs" "$user_key"
 echo "one installation after the second, where the first was"
-echo "-- uninstalling: Uninstall.exe /S"
+echo "-- uninstalling while the program runs: Uninstall.exe /S"
+w 30 start "$(windows_path "$all_programs")\\Инволюта.lnk" || fail "start of the shortcut failed"
+started_from "$all_dir"
 w 60 "$(windows_path "$all_dir")\\Uninstall.exe" /S || fail "the uninstaller failed or timed out"
+wait_for 20 no_program "$all_dir" || fail "the program still runs after uninstalling"
 check_uninstalled
-echo "uninstalled: no folder, no shortcut, no key"
+echo "uninstalled: the program closed; no folder, no shortcut, no key"
 
 # --- Interactive runs, by real keys ------------------------------------------
 installer_window() {
