@@ -27,7 +27,7 @@ namespace {
 
 constexpr int kAngles = 100000;     // uniform in degrees over [0, 90)
 constexpr int kTinyAngles = 20000;  // log-uniform, down to the smallest subnormal
-constexpr int kValues = 100000;     // involute values, uniform over [0, 4]
+constexpr int kValues = 100000;     // involute values, uniform over [0, 4)
 constexpr int kTinyValues = 20000;  // log-uniform, down to the smallest subnormal double
 constexpr int kTexts = 100000;      // texts of the reading rule
 constexpr int kFormatted = 100000;  // extended values of every magnitude
