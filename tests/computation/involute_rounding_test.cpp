@@ -83,7 +83,8 @@ Extended Reference(Extended x) {
     }
     mpfr_sub(lo, r, err, MPFR_RNDD);
     mpfr_add(hi, r, err, MPFR_RNDU);
-    const Extended low = testing_bits::NearestExtended(lo), high = testing_bits::NearestExtended(hi);
+    const Extended low = testing_bits::NearestExtended(lo),
+                   high = testing_bits::NearestExtended(hi);
     mpfr_clears(a, t, r, err, lo, hi, static_cast<mpfr_ptr>(nullptr));
     if (SameBits(low, high)) return low;
     p *= 2;
@@ -280,6 +281,56 @@ const HardRow kHardRows[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, InvoluteHard, testing::ValuesIn(kHardRows));
+
+__extension__ typedef unsigned __int128 U128;
+
+// The whole midpoint family of kMidpointCube's rows: every 97th odd n with
+// 9 n^3 of 65 bits (1,702 of them), m = 3 n shifted to 64 bits, at exponents
+// from the exact cube path to where 128 bits decide. tan x - x must round up
+// from the midpoint to (9 n^3 >> 1) + 1 in every case; up to 2^-53 the first
+// 128 bits cannot tell, so the 256-bit retry is what decides.
+TEST(InvoluteRounding, EveryMidpointCubeRoundsUp) {
+  long checked = 0, failures = 0;
+  for (std::uint64_t n = 1270261;; n += 2 * 97) {
+    const U128 cube = U128{9} * n * n * n;
+    if (cube >> 65 != 0) break;
+    if (cube >> 64 == 0) continue;
+    std::uint64_t m = 3 * n;
+    m <<= __builtin_clzll(m);
+    const auto want = static_cast<std::uint64_t>(cube >> 1) + 1;
+    for (const int exponent : {-98, -97, -80, -60, -53, -52, -51, -40}) {
+      const Extended x = FromBits({static_cast<std::uint16_t>(16383 + exponent), m});
+      const Extended got = Involute(x);
+      Extended first;
+      const bool first_decides = detail::InvoluteWithLimbs(x, 2, &first);
+      const bool ok = ToBits(got).significand == want && SameBits(got, Reference(x)) &&
+                      (exponent > -97 && exponent <= -53 ? !first_decides : true) &&
+                      (exponent == -40 ? first_decides : true);
+      if (!ok && ++failures <= 10)
+        ADD_FAILURE() << "n = " << n << ", 2^" << exponent << ": " << Bits(got) << ", first "
+                      << (first_decides ? "decides" : "open");
+      ++checked;
+    }
+  }
+  EXPECT_EQ(checked, 1702 * 8);
+}
+
+// Every wider attempt decides what the first one decides, and alike: the 4-,
+// 8- and 16-limb series (which the random draws almost never reach) agree
+// with Involute, and so does the widest rounded as it is.
+TEST(InvoluteRounding, EveryPrecisionAgrees) {
+  Draw draw(1024);
+  long failures = 0;
+  for (long i = 0; i < 2000; ++i) {
+    const Extended x = i % 2 ? draw.Degrees() : draw.LogUniform();
+    const Extended want = Involute(x);
+    for (const int limbs : {4, 8, 16, -16}) {
+      Extended got;
+      if (!(detail::InvoluteWithLimbs(x, limbs, &got) && SameBits(got, want)) && ++failures <= 10)
+        ADD_FAILURE() << Bits(x) << " at " << limbs << " limbs";
+    }
+  }
+}
 
 // v with its sign bit flipped (0 - v would turn -0 into +0).
 Extended Negated(Extended v) {
