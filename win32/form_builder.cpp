@@ -65,6 +65,51 @@ HICON ProgramIcon(int metricX, int metricY) {
                                        GetSystemMetrics(metricY), LR_SHARED));
 }
 
+// A covered control (the design's `covered`): enabled and visible, yet it
+// never holds the focus, takes no keyboard or mouse input, and tells screen
+// readers it is invisible. A focus given to one (a click through a gap, an
+// accessibility tool) goes on at once to the control that had it, when that
+// is a tab stop of the same form, or else to the form's first field, kept in
+// the control's user data. The control's own procedure answers the rest.
+LRESULT CoveredMessage(HWND control, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_GETOBJECT: {
+      LRESULT answer = 0;
+      if (AnswerAsInvisible(control, wParam, lParam, &answer)) return answer;
+      break;
+    }
+    case WM_SETFOCUS: {
+      HWND previous = reinterpret_cast<HWND>(wParam);
+      HWND root = GetAncestor(control, GA_ROOT);
+      const bool back = previous && previous != control && IsChild(root, previous) &&
+                        (GetWindowLongPtrW(previous, GWL_STYLE) & WS_TABSTOP);
+      SetFocus(back ? previous : reinterpret_cast<HWND>(GetWindowLongPtrW(control, GWLP_USERDATA)));
+      return 0;
+    }
+    case WM_MOUSEACTIVATE:
+      return MA_NOACTIVATE;
+    case WM_KEYDOWN:
+    case WM_KEYUP:
+    case WM_CHAR:
+    case WM_PASTE:
+    case WM_CUT:
+    case WM_CLEAR:
+    case WM_UNDO:
+    case EM_UNDO:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDOWN:
+      return 0;
+    default:
+      break;
+  }
+  return ClassProcedure(control, message, wParam, lParam);
+}
+
+LRESULT CALLBACK CoveredProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
+  return Guarded([&] { return CoveredMessage(control, message, wParam, lParam); }, 0);
+}
+
 std::string FontKey(const design::Font& font, int height) {
   return std::string(font.face) + "/" + std::to_string(height) + (font.bold ? "b" : "") + "/" +
          std::to_string(static_cast<int>(font.charset));
@@ -213,8 +258,22 @@ void FormBuilder::build(int dpi) {
       int right = -1;  // one section, as wide as the bar; it never shows a text
       SendMessageW(window, SB_SETPARTS, 1, reinterpret_cast<LPARAM>(&right));
     }
-    if (control.covered) HideFromScreenReaders(window);
     built_.push_back({&control, window});
+  }
+  // The covered controls hand a focus they get to the first field.
+  HWND firstField = nullptr;
+  int firstOrder = 0;
+  for (const Built& built : built_) {
+    const int order = built.control->tabOrder;
+    if (order > 0 && !built.control->covered && (!firstField || order < firstOrder)) {
+      firstField = built.window;
+      firstOrder = order;
+    }
+  }
+  for (const Built& built : built_) {
+    if (!built.control->covered) continue;
+    SetWindowLongPtrW(built.window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(firstField));
+    Subclass(built.window, CoveredProc);
   }
   layout(dpi);
 }
@@ -268,6 +327,15 @@ void FormBuilder::placeControl(const Built& built) {
   }
   SetWindowPos(built.window, nullptr, rect.left, rect.top, width, height,
                SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Subclass(HWND control, WNDPROC procedure) noexcept {
+  SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure));
+}
+
+LRESULT ClassProcedure(HWND control, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
+  const auto own = reinterpret_cast<WNDPROC>(GetClassLongPtrW(control, GCLP_WNDPROC));
+  return CallWindowProcW(own, control, message, wParam, lParam);
 }
 
 void KeepFocus(HWND form, WPARAM activation, HWND* lastFocus) noexcept {
