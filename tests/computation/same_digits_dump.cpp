@@ -25,12 +25,12 @@
 namespace computation {
 namespace {
 
-constexpr int kAngles = 100000;       // uniform in degrees over [0, 90)
-constexpr int kTinyAngles = 20000;    // log-uniform, down to the smallest subnormal
-constexpr int kValues = 100000;       // involute values, uniform over [0, 4]
-constexpr int kTinyValues = 20000;    // log-uniform, down to the smallest subnormal double
-constexpr int kTexts = 100000;        // texts of the reading rule
-constexpr int kFormatted = 100000;    // extended values of every magnitude
+constexpr int kAngles = 100000;     // uniform in degrees over [0, 90)
+constexpr int kTinyAngles = 20000;  // log-uniform, down to the smallest subnormal
+constexpr int kValues = 100000;     // involute values, uniform over [0, 4]
+constexpr int kTinyValues = 20000;  // log-uniform, down to the smallest subnormal double
+constexpr int kTexts = 100000;      // texts of the reading rule
+constexpr int kFormatted = 100000;  // extended values of every magnitude
 
 class Out {
  public:
@@ -49,9 +49,7 @@ class Out {
     const ExtendedBits b = ToBits(v);
     return Hex(b.signExponent, 4).Text(":").Hex(b.significand, 16);
   }
-  Out& Value(double d) {
-    return Hex(std::bit_cast<std::uint64_t>(d), 16);
-  }
+  Out& Value(double d) { return Hex(std::bit_cast<std::uint64_t>(d), 16); }
   void End() {
     line_.push_back('\n');
     std::fwrite(line_.data(), 1, line_.size(), file_);
@@ -69,7 +67,8 @@ Extended Unit(std::uint64_t u) { return static_cast<Extended>(u) / 0x1p64L; }
 // A positive extended with a random significand and a biased exponent in
 // [low, high].
 Extended Scaled(std::mt19937_64& random, int low, int high) {
-  const auto biased = static_cast<std::uint16_t>(low + static_cast<int>(random() % (high - low + 1)));
+  const auto biased =
+      static_cast<std::uint16_t>(low + static_cast<int>(random() % (high - low + 1)));
   const std::uint64_t m = random() | (biased == 0 ? 0 : std::uint64_t{1} << 63);
   return FromBits({biased, biased == 0 ? m >> 1 : m});
 }
@@ -83,6 +82,19 @@ void Involutes(Out& out, std::mt19937_64& random) {
   // Angles as the angle field gives them: degrees times kRadiansPerDegree.
   for (int i = 0; i < kAngles; ++i) emit(Unit(random()) * 90 * kRadiansPerDegree);
   for (int i = 0; i < kTinyAngles; ++i) emit(Scaled(random, 0, 16382));
+  // The arguments closest to a rounding boundary that the search of
+  // involute_rounding_test found (its kHardRows).
+  constexpr ExtendedBits kHard[] = {
+      {0x3F9D, 0xE8977C0000000000}, {0x3F9E, 0xE8977C0000000000}, {0x3FC3, 0xE8977C0000000000},
+      {0x3FCB, 0xE8977C0000000000}, {0x3FCC, 0xE8977C0000000000}, {0x3FD7, 0xE8977C0000000000},
+      {0x3F9C, 0xC000000000000000}, {0x2A96, 0xC000000000000000}, {0x2A95, 0xB89BA24891F7B2E6},
+      {0x2A95, 0xB89BA24891F7B2E7}, {0x0000, 0x0000000000000001}, {0x8000, 0x0000000000000000},
+      {0x3FFE, 0xBFFFFFFFFFFFFFFF}, {0x3FFE, 0xC000000000000000}, {0x3FFF, 0xC90FDAA22168C234},
+      {0x3FFF, 0xC90FDAA22168C235}, {0x3FBF, 0x96C5DF908F6C8A4E}, {0x3FFF, 0xC45517259AEFF83A},
+      {0x3FFC, 0x9F84ACA7808B2B44}, {0x3FE9, 0xE9F2A55165A1FF94}, {0x3FFF, 0x96DD7773FE327856},
+      {0x3FC6, 0xB5C61600682E6A2A},
+  };
+  for (const ExtendedBits& x : kHard) emit(FromBits(x));
   // The ends of the domain and whole degrees.
   for (int d = 0; d < 90; ++d) emit(static_cast<Extended>(d) * kRadiansPerDegree);
   emit(FromBits({0x0000, 1}));
