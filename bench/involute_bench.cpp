@@ -300,6 +300,25 @@ void BM_InvoluteOver(benchmark::State& state) {
 BENCHMARK(BM_InvoluteOver<computation::Involute>)->Name("BM_Involute")->DenseRange(0, 1);
 BENCHMARK(BM_InvoluteOver<TanlInvolute>)->Name("BM_TanlInvolute")->DenseRange(0, 1);
 
+// Involute at single angles, by the argument's index: one degree (128 bits
+// decide), an angle below 2^-97 (the exact cube, no series), and one whose
+// tan x - x lies 2^-120 of itself from a midpoint (128 bits leave it open,
+// 256 decide): what the rare retry costs.
+const Extended kSingleAngle[] = {
+    kRadiansPerDegree,
+    computation::FromBits({0x3F9D, 0xE8977C0000000000}),
+    computation::FromBits({0x3FC3, 0xE8977C0000000000}),
+};
+
+void BM_InvoluteAt(benchmark::State& state) {
+  const Extended x = kSingleAngle[state.range(0)];
+  const char* const labels[] = {"1 deg", "2^-98, cube", "2^-60, 256 bits"};
+  state.SetLabel(labels[state.range(0)]);
+  for (auto _ : state) benchmark::DoNotOptimize(computation::Involute(x));
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_InvoluteAt)->DenseRange(0, 2);
+
 }  // namespace
 
 BENCHMARK_MAIN();

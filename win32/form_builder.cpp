@@ -110,6 +110,18 @@ LRESULT CALLBACK CoveredProc(HWND control, UINT message, WPARAM wParam, LPARAM l
   return Guarded([&] { return CoveredMessage(control, message, wParam, lParam); }, 0);
 }
 
+// A memory DC like the screen's, where the labels' texts are measured: one
+// for a whole layout, instead of each label's own window DC.
+struct MeasuringDc {
+  MeasuringDc() : dc(CreateCompatibleDC(nullptr)) {}
+  ~MeasuringDc() {
+    if (dc) DeleteDC(dc);
+  }
+  MeasuringDc(const MeasuringDc&) = delete;
+  MeasuringDc& operator=(const MeasuringDc&) = delete;
+  HDC dc;
+};
+
 std::string FontKey(const design::Font& font, int height) {
   return std::string(font.face) + "/" + std::to_string(height) + (font.bold ? "b" : "") + "/" +
          std::to_string(static_cast<int>(font.charset));
@@ -201,8 +213,8 @@ HWND FormBuilder::control(std::string_view name) const {
 
 void FormBuilder::build(int dpi) {
   dpi_ = dpi;
-  SetWindowPos(frame_, nullptr, form_.left, form_.top, 0, 0,
-               SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOSIZE);
+  SendMessageW(frame_, WM_SETFONT, reinterpret_cast<WPARAM>(font(form_.font)), FALSE);
+  const MeasuringDc measure;
   HINSTANCE instance = GetModuleHandleW(nullptr);
   int id = kFirstControlId;
   for (const design::Control& control : form_.controls) {
@@ -252,13 +264,13 @@ void FormBuilder::build(int dpi) {
         CreateWindowExW(exStyle, windowClass, text.c_str(), style, 0, 0, 0, 0, parent,
                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(id++)), instance, nullptr);
     if (!window) throw std::runtime_error("A control could not be created.");
-    // A later sibling lies above an earlier one.
-    SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     if (control.kind == design::Kind::StatusBar) {
       int right = -1;  // one section, as wide as the bar; it never shows a text
       SendMessageW(window, SB_SETPARTS, 1, reinterpret_cast<LPARAM>(&right));
     }
     built_.push_back({&control, window});
+    // Placed, and above its earlier siblings, in one move.
+    placeControl(built_.back(), measure.dc, true);
   }
   // The covered controls hand a focus they get to the first field.
   HWND firstField = nullptr;
@@ -275,7 +287,9 @@ void FormBuilder::build(int dpi) {
     SetWindowLongPtrW(built.window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(firstField));
     Subclass(built.window, CoveredProc);
   }
-  layout(dpi);
+  PlaceFrame(frame_, form_.left, form_.top, scaled(form_.clientWidth), scaled(form_.clientHeight),
+             dpi);
+  alignToClient();
 }
 
 void FormBuilder::layout(int dpi) {
@@ -283,7 +297,10 @@ void FormBuilder::layout(int dpi) {
   std::map<std::string, HFONT> old;
   old.swap(fonts_);
   SendMessageW(frame_, WM_SETFONT, reinterpret_cast<WPARAM>(font(form_.font)), FALSE);
-  for (const Built& built : built_) placeControl(built);
+  {
+    const MeasuringDc measure;
+    for (const Built& built : built_) placeControl(built, measure.dc, false);
+  }
   for (auto& [key, stale] : old) DeleteObject(stale);
   RECT frame{};
   GetWindowRect(frame_, &frame);
@@ -304,7 +321,7 @@ void FormBuilder::alignToClient() {
   }
 }
 
-void FormBuilder::placeControl(const Built& built) {
+void FormBuilder::placeControl(const Built& built, HDC measure, bool raise) {
   const design::Control& control = *built.control;
   const design::Rect rect = design::Scale(form_, control.rect, dpi_);
   HFONT controlFont = font(control.font);
@@ -314,19 +331,18 @@ void FormBuilder::placeControl(const Built& built) {
   if (control.kind == design::Kind::Label) {
     // A label sizes itself to its text.
     const std::wstring text = Wide(control.text);
-    HDC dc = GetDC(built.window);
-    HGDIOBJ previous = SelectObject(dc, controlFont);
+    HGDIOBJ previous = SelectObject(measure, controlFont);
     SIZE extent{};
-    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+    GetTextExtentPoint32W(measure, text.c_str(), static_cast<int>(text.size()), &extent);
     TEXTMETRICW metrics{};
-    GetTextMetricsW(dc, &metrics);
-    SelectObject(dc, previous);
-    ReleaseDC(built.window, dc);
+    GetTextMetricsW(measure, &metrics);
+    SelectObject(measure, previous);
     width = extent.cx;
     height = metrics.tmHeight;
   }
-  SetWindowPos(built.window, nullptr, rect.left, rect.top, width, height,
-               SWP_NOZORDER | SWP_NOACTIVATE);
+  // A later sibling lies above an earlier one: raised when it is made.
+  SetWindowPos(built.window, raise ? HWND_TOP : nullptr, rect.left, rect.top, width, height,
+               SWP_NOACTIVATE | (raise ? 0 : SWP_NOZORDER));
 }
 
 void Subclass(HWND control, WNDPROC procedure) noexcept {

@@ -117,7 +117,9 @@ class FormBuilder {
     const design::Control* control;
     HWND window;
   };
-  void placeControl(const Built& built);
+  // Fonts, sizes and places one control, its label text measured in
+  // `measure`; `raise` puts it above its siblings too.
+  void placeControl(const Built& built, HDC measure, bool raise);
 
   const design::Form& form_;
   HWND frame_;
