@@ -233,7 +233,8 @@ bool SameReading(const std::string& text) {
   };
   const auto [a, a_overflow] = read(computation::ReadNumber);
   const auto [b, b_overflow] = read(PlainReadNumber);
-  return a_overflow == b_overflow && a.ok == b.ok && (!a.ok || std::memcmp(&a.value, &b.value, 10) == 0);
+  return a_overflow == b_overflow && a.ok == b.ok &&
+         (!a.ok || std::memcmp(&a.value, &b.value, 10) == 0);
 }
 
 }  // namespace

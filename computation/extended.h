@@ -4,9 +4,9 @@
 // 15-bit exponent): every rounding the program promises is a rounding to
 // that format. Where long double is that format (GCC or Clang on x86 and
 // x86-64, Linux or MinGW), Extended is long double and the x87 unit computes.
-// Elsewhere (AArch64's 128-bit long double, targets whose long double is a
-// plain double) Extended is SoftExtended, the same format computed bit for
-// bit in integer arithmetic, so that every build gives the same results.
+// Elsewhere (AArch64's 128-bit long double) Extended is SoftExtended, the
+// same format computed bit for bit in integer arithmetic, so that every build
+// gives the same results.
 // Defining INVOLUTE_SOFT_EXTENDED chooses SoftExtended on x86 too, to test
 // and measure it there.
 #pragma once
@@ -19,7 +19,7 @@
 
 #include "computation/soft_extended.h"
 
-#if !defined(INVOLUTE_SOFT_EXTENDED) &&                                               \
+#if !defined(INVOLUTE_SOFT_EXTENDED) &&                                         \
     !(LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384 && LDBL_MIN_EXP == -16381 && \
       (defined(__x86_64__) || defined(__i386__)))
 #define INVOLUTE_SOFT_EXTENDED 1
@@ -30,6 +30,14 @@ namespace computation {
 #ifdef INVOLUTE_SOFT_EXTENDED
 using Extended = SoftExtended;
 inline constexpr bool kExtendedInHardware = false;
+// The core's constants (the powers of ten, pi/180) are written as long double
+// literals with 64-bit significands: a long double narrower than that (a
+// plain double, as on MSVC or Apple's ARM64) would round them before
+// SoftExtended sees them.
+static_assert(LDBL_MANT_DIG >= 64 && LDBL_MAX_EXP >= 16384,
+              "SoftExtended takes the program's constants from long double literals: it needs a "
+              "long double with at least the x87 format's significand and exponent range "
+              "(x87 or IEEE binary128).");
 #else
 using Extended = long double;
 inline constexpr bool kExtendedInHardware = true;

@@ -1,7 +1,7 @@
 #include "computation/fp_setting.h"
 
-#if !(defined(__GNUC__) && (((defined(__x86_64__) || defined(__i386__)) && defined(__SSE__)) || \
-                            defined(__aarch64__)))
+#if !(defined(__GNUC__) && \
+      (((defined(__x86_64__) || defined(__i386__)) && defined(__SSE__)) || defined(__aarch64__)))
 #error "The floating-point setting is written for GCC or Clang on x86 with SSE and on AArch64."
 #endif
 

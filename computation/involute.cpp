@@ -1,3 +1,4 @@
+// Involute, correctly rounded in integer arithmetic, and FindAlfa, its inverse.
 #include "computation/involute.h"
 
 #include <cmath>
@@ -33,12 +34,16 @@ using wide::Limb;
 // relative precision where tan x is huge.
 //
 // The result's relative error is below 2^-(64 N - 24), a wide margin over
-// the sum of the steps' errors (about 2^-(64 N - 8)). It is rounded to the
-// extended format when that error cannot straddle a rounding boundary;
-// otherwise it is computed again with twice the limbs (Ziv's strategy). tan x
-// - x is transcendental for every non-zero extended x, so it is never a
-// boundary itself and more limbs always decide in the end: 128 bits decide
-// all but about 2^-38 of the arguments, 256 bits every argument tried.
+// the sum of the steps' errors (at most about 2^-(64 N - 14): a few units of
+// the last place per operation, some 40 along the longest Horner chain, the
+// division's 2^-(64 N - 10)). It is rounded to the extended format when that
+// error cannot straddle a rounding boundary; otherwise it is computed again
+// with twice the limbs (Ziv's strategy). tan x - x is transcendental for
+// every non-zero extended x, so it is never a boundary itself and more limbs
+// always decide in the end: 128 bits decide all but about 2^-38 of the
+// arguments, 256 bits every argument tried. Below 2^-97 no series is needed:
+// the exact x^3 / 3 decides (Cube). The solver uses the series at one limb,
+// without the rounding (SolverExcess).
 
 // The series' coefficients and pi/2, for N limbs.
 template <int N>
@@ -160,7 +165,7 @@ template <int N>
 Float<N> FromSignificand(std::uint64_t m, int exponent) {
   Float<N> r;
   r.f.w[N - 1] = m >> 1;
-  r.f.w[N - 2] = m << 63;
+  if constexpr (N > 1) r.f.w[N - 2] = m << 63;  // one limb drops m's last bit
   r.e = exponent;
   return r;
 }
@@ -397,11 +402,11 @@ Extended Horner(const double (&c)[N], Extended t) {
   return s;
 }
 
-// The cube root of v, 0 < v < 2^16384, to about one unit in the last place,
+// The cube root of v, 0 < v < 2^16384, to a relative 3e-12,
 // by the project's own arithmetic (the C libraries' cbrt differ in their
 // last bits): v = u 2^(3 q) with 1 <= u < 8, a quadratic start for the root
-// of u good to 2e-3, and three of Newton's steps, each squaring the
-// relative error.
+// of u good to 1.2e-3, and two of Newton's steps, each squaring the
+// relative error: within 3e-12, far inside the start value's 1e-8.
 Extended CubeRoot(Extended v) {
   const ExtendedBits bits = ToBits(v);
   const int exponent = (bits.signExponent & 0x7FFF) - 16383;
@@ -415,11 +420,25 @@ Extended CubeRoot(Extended v) {
                (static_cast<Extended>(0.6220492092579646) +
                 m * (static_cast<Extended>(0.4369656611656165) +
                      m * static_cast<Extended>(-0.05901487042358111)));
-  for (int i = 0; i < 3; ++i) y = (y + y + u / (y * y)) / static_cast<Extended>(3);
+  const Extended third = static_cast<Extended>(1.0 / 3);
+  for (int i = 0; i < 2; ++i) y = (y + y + u / (y * y)) * third;
   return y * FromBits({static_cast<std::uint16_t>(16383 + q), std::uint64_t{1} << 63});
 }
 
 // --- Solver ----------------------------------------------------------------
+
+// tan(d) - d for 0 < d < 2 (d normal): Involute's series at a working
+// precision of one limb, good to a relative 2^-56, rounded down. The solver
+// needs no more: the residual's error moves the root by less than 2^-56 of
+// itself, far below the double the root is returned as. One limb takes a
+// fifth of the time of the correctly rounded Involute, and being integer
+// arithmetic too it gives the same bits on every platform.
+Extended SolverExcess(Extended d) {
+  const ExtendedBits bits = ToBits(d);
+  const Float<1> v = Approximate<1>(bits.significand, (bits.signExponent & 0x7FFF) - 16383).value;
+  const int biased = v.e + 16383;  // >= 1 for every d the solver makes (d > 1e-108)
+  return FromBits({static_cast<std::uint16_t>(biased > 0 ? biased : 0), v.f.w[0] << 1});
+}
 
 template <bool kCount>
 double Solve(double X, double Eps, int* passes) {
@@ -445,7 +464,7 @@ double Solve(double X, double Eps, int* passes) {
     // From the start value f is tiny against T^3, so the denominator stays
     // positive. f = excess - X cancels only as much as d is close to the
     // root, which is what a residual has to say.
-    const Extended excess = Involute(d);
+    const Extended excess = SolverExcess(d);
     const Extended tan = excess + d;
     const Extended f = excess - x;
     const Extended t2 = tan * tan;

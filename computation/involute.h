@@ -57,8 +57,9 @@ inline constexpr double kSolverTolerance = 1e-6;  // FindAlfa's Eps
 // exactly zero, a negative or NaN Eps never. The result is the same to within
 // one unit in the last place for every Eps.
 //
-// It computes in extended arithmetic and through Involute only, no C library
-// function deciding any bit, so the result is the same on every platform.
+// It computes in extended arithmetic and in the integer arithmetic of
+// Involute's series only, no C library function deciding any bit, so the
+// result is the same on every platform.
 // Raises no invalid-operation, division-by-zero or overflow flag for any X
 // (NaN included) and any Eps >= 0; it keeps no state and is thread-safe.
 double FindAlfa(double X, double Eps);

@@ -4,10 +4,11 @@
 // every compiler and C library. Two number forms:
 //  - Fixed<N>: an unsigned fixed-point number, N limbs, two integer bits and
 //    64 N - 2 fraction bits (0 <= value < 4). Each operation truncates, so its
-//    error is below one unit of the last fraction bit, 2^-(64 N - 2).
+//    error is below one unit of the last fraction bit, 2^-(64 N - 2), five
+//    units for the product of two Fixed<2>.
 //  - Float<N>: f * 2^e with f a normalised Fixed<N> (1 <= f < 2) and an int
 //    exponent that never overflows for the core's arguments. Each operation's
-//    relative error is below 2^-(64 N - 4), a division's below 2^-(64 N - 8).
+//    relative error is below 2^-(64 N - 6), a division's below 2^-(64 N - 10).
 // The functions are constexpr so that the series' coefficients and pi are
 // computed by the compiler from their definitions, not copied as digits.
 #pragma once
@@ -31,12 +32,6 @@ constexpr Fixed<N> FixedOne() {
   r.w[N - 1] = Limb{1} << 62;
   return r;
 }
-
-// The two limbs of a Fixed<2> as one 128-bit integer, and back: the first
-// attempt of every Involute runs in this width, which the compiler's own
-// 128-bit arithmetic handles better than the limb loops.
-constexpr U128 Join(const Fixed<2>& a) { return U128{a.w[1]} << 64 | a.w[0]; }
-constexpr Fixed<2> Split(U128 v) { return {{static_cast<Limb>(v), static_cast<Limb>(v >> 64)}}; }
 
 template <int N>
 constexpr bool IsZero(const Fixed<N>& a) {
@@ -122,13 +117,14 @@ constexpr int LeadingZeros(const Fixed<N>& a) {
 template <int N>
 constexpr Fixed<N> Mul(const Fixed<N>& a, const Fixed<N>& b) {
   if constexpr (N == 2) {
-    // The same bits as the loop below.
-    const U128 low = U128{a.w[0]} * b.w[0];
+    // The loop below without the product of the two low limbs, which adds
+    // less than four units of the last place: the error stays below five.
     const U128 cross1 = U128{a.w[1]} * b.w[0];
     const U128 cross2 = U128{a.w[0]} * b.w[1];
-    const U128 middle = (low >> 64) + static_cast<Limb>(cross1) + static_cast<Limb>(cross2);
-    const U128 high = U128{a.w[1]} * b.w[1] + (cross1 >> 64) + (cross2 >> 64) + (middle >> 64);
-    return Split(high << 2 | static_cast<Limb>(middle) >> 62);
+    const Limb middle = static_cast<Limb>(cross1) + static_cast<Limb>(cross2);
+    const Limb carry = middle < static_cast<Limb>(cross1);
+    const U128 high = U128{a.w[1]} * b.w[1] + (cross1 >> 64) + (cross2 >> 64) + carry;
+    return {{static_cast<Limb>(high) << 2 | middle >> 62, static_cast<Limb>(high >> 62)}};
   }
   Limb p[2 * N] = {};
   for (int i = 0; i < N; ++i) {
@@ -194,10 +190,10 @@ constexpr Float<N> Mul(const Float<N>& a, const Float<N>& b) {
   return r;
 }
 
-// 1 / b.f, 1/2 < result <= 1, to a relative 2^-(64 N - 9): a quotient of the
-// top limb good to 2^-61, then Newton's y (2 - b y), which squares the error
-// at each step, until the error is below 2^-(64 N - 8) before the steps'
-// own truncations (two units of the last place each).
+// 1 / b.f, 1/2 < result <= 1, to a relative 2^-(64 N - 10): a quotient of
+// the top limb good to 2^-61, then Newton's y (2 - b y), which squares the
+// error at each step, until the error is below 2^-(64 N - 8) before the
+// steps' own truncations (up to five units of the last place each).
 template <int N>
 constexpr Fixed<N> Reciprocal(const Fixed<N>& b) {
   Fixed<N> y;

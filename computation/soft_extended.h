@@ -48,7 +48,8 @@ class SoftExtended {
     const int biased = static_cast<int>(bits >> 52 & 0x7FF);
     const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
     if (biased == 0x7FF) {
-      const std::uint64_t m = fraction == 0 ? kIntegerBit : kIntegerBit | kQuietBit | fraction << 11;
+      const std::uint64_t m =
+          fraction == 0 ? kIntegerBit : kIntegerBit | kQuietBit | fraction << 11;
       *this = FromFields(static_cast<std::uint16_t>((negative ? 0x8000 : 0) | 0x7FFF), m);
     } else if (biased == 0) {
       *this = fraction == 0 ? FromFields(negative ? 0x8000 : 0, 0)
@@ -87,14 +88,18 @@ class SoftExtended {
     return ToInteger<I>();
   }
 
+  // Classified as the x87 unit classifies: the encodings it rejects as
+  // operands (unnormals, pseudo-infinities, pseudo-NaNs) are NaNs, a
+  // pseudo-denormal (biased exponent 0, integer bit set) is normal.
   constexpr bool isNan() const noexcept {
-    return (se_ & 0x7FFF) == 0x7FFF && (m_ & ~kIntegerBit) != 0;
+    const Kind k = kind();
+    return k == Kind::kNan || k == Kind::kInvalid;
   }
-  constexpr bool isInf() const noexcept {
-    return (se_ & 0x7FFF) == 0x7FFF && m_ == kIntegerBit;
-  }
+  constexpr bool isInf() const noexcept { return kind() == Kind::kInfinity; }
   constexpr bool isZero() const noexcept { return (se_ & 0x7FFF) == 0 && m_ == 0; }
-  constexpr bool isSubnormal() const noexcept { return (se_ & 0x7FFF) == 0 && m_ != 0; }
+  constexpr bool isSubnormal() const noexcept {
+    return (se_ & 0x7FFF) == 0 && m_ != 0 && (m_ & kIntegerBit) == 0;
+  }
   constexpr bool signBit() const noexcept { return (se_ & 0x8000) != 0; }
   constexpr SoftExtended abs() const noexcept {
     return FromFields(static_cast<std::uint16_t>(se_ & 0x7FFF), m_);
@@ -142,7 +147,9 @@ class SoftExtended {
   static constexpr int kLowestExponent = 1 - kBias - 63;
 
   // The x87 unit's default NaN, the result of an invalid operation.
-  static constexpr SoftExtended Indefinite() noexcept { return FromFields(0xFFFF, 0xC000000000000000); }
+  static constexpr SoftExtended Indefinite() noexcept {
+    return FromFields(0xFFFF, 0xC000000000000000);
+  }
   static constexpr SoftExtended Infinity(bool negative) noexcept {
     return FromFields(negative ? 0xFFFF : 0x7FFF, kIntegerBit);
   }
@@ -334,8 +341,8 @@ class SoftExtended {
     const Unpacked x = a.canonical().unpackOrZero(), y = b.canonical().unpackOrZero();
     std::partial_ordering magnitude = std::partial_ordering::equivalent;
     if (x.exponent != y.exponent)
-      magnitude = x.exponent < y.exponent ? std::partial_ordering::less
-                                          : std::partial_ordering::greater;
+      magnitude =
+          x.exponent < y.exponent ? std::partial_ordering::less : std::partial_ordering::greater;
     else if (x.significand != y.significand)
       magnitude = x.significand < y.significand ? std::partial_ordering::less
                                                 : std::partial_ordering::greater;
@@ -442,12 +449,11 @@ class SoftExtended {
   }
 
   static constexpr SoftExtended FromLongDouble(long double v) noexcept {
-    if (__builtin_isnan(v)) {
-      return FromFields(__builtin_signbit(v) ? 0xFFFF : 0x7FFF, kIntegerBit | kQuietBit);
-    }
-    const bool negative = __builtin_signbit(v);
+    // Tests that compilers evaluate at compile time (GCC and Clang both).
+    const bool negative = __builtin_copysignl(1.0L, v) < 0;
+    if (v != v) return FromFields(negative ? 0xFFFF : 0x7FFF, kIntegerBit | kQuietBit);
     long double a = negative ? -v : v;
-    if (__builtin_isinf(a)) return Infinity(negative);
+    if (a > std::numeric_limits<long double>::max()) return Infinity(negative);
     if (a == 0) return Zero(negative);
     // v = a * 2^e with 2^63 <= a < 2^64, scaled exactly.
     int e = 0;
@@ -491,7 +497,8 @@ class SoftExtended {
         return magnitude == 0 ? I{0} : kInvalidResult;
       }
     }
-    if (magnitude > static_cast<std::uint64_t>(std::numeric_limits<I>::max())) return kInvalidResult;
+    if (magnitude > static_cast<std::uint64_t>(std::numeric_limits<I>::max()))
+      return kInvalidResult;
     return static_cast<I>(magnitude);
   }
 

@@ -104,7 +104,8 @@ double Log10(const std::string& lead, long long shift) {
 
 double Log10Max() {
   Mp x;
-  mpfr_set_ld(x.v, static_cast<long double>(std::numeric_limits<computation::Extended>::max()), MPFR_RNDN);
+  mpfr_set_ld(x.v, static_cast<long double>(std::numeric_limits<computation::Extended>::max()),
+              MPFR_RNDN);
   mpfr_log10(x.v, x.v, MPFR_RNDN);
   return mpfr_get_d(x.v, MPFR_RNDN);
 }
@@ -131,7 +132,10 @@ void CheckClose(const Syntax& s, long double got, const std::string& where) {
   mpfr_abs(diff.v, diff.v, MPFR_RNDN);
   mpfr_mul_d(bound.v, exact.v, std::ldexp(static_cast<double>(s.digits + 8), -63), MPFR_RNDU);
   Mp tiny(512);
-  mpfr_set_ld(tiny.v, 4 * static_cast<long double>(std::numeric_limits<computation::Extended>::denorm_min()), MPFR_RNDU);
+  mpfr_set_ld(
+      tiny.v,
+      4 * static_cast<long double>(std::numeric_limits<computation::Extended>::denorm_min()),
+      MPFR_RNDU);
   mpfr_add(bound.v, bound.v, tiny.v, MPFR_RNDU);
   FUZZ_CHECK(mpfr_cmp(diff.v, bound.v) <= 0, where + " exact " + text);
 }

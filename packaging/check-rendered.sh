@@ -2,8 +2,8 @@
 # Checks what the installed program draws: under an Xvfb of its own at 96
 # dpi, "20" typed into the angle field must give a main window that is, pixel
 # for pixel, REFERENCE (docs/screenshots/main-20-96.png, made the same way by
-# scripts/screenshots.sh): the labels, the "20" and the involute "0.01" as
-# they must read. The text cursor blinks, so the window is photographed a few
+# scripts/screenshots.sh): the labels, the "20" and its involute, by the
+# display rule, as they must read. The text cursor blinks, so the window is photographed a few
 # times, half a blink apart; one picture must match. The program draws with
 # the tests' own fonts and rendering settings (scripts/test-fontconfig.sh,
 # found beside this file's folder), as the reference was made, so that what

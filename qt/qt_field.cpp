@@ -8,6 +8,8 @@
 #include <QString>
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "computation/number_text.h"
 #include "design/forms.h"
@@ -49,6 +51,11 @@ QColor Towards(const QColor& from, const QColor& to, const QColor& base, double 
   return to;
 }
 
+// The change handlers running now, nested, across every QtField, and the
+// fields whose colour waits for the outermost to return. One GUI thread.
+int handlersRunning = 0;
+std::vector<QtField*> waitingColors;
+
 }  // namespace
 
 QColor ReadableTextColor(fields::TextColor color, const QColor& base, const QColor& paletteText) {
@@ -70,6 +77,7 @@ QtField::QtField(QLineEdit* edit) : edit_(edit) {
 }
 
 QtField::~QtField() {
+  if (colorWaits_) std::erase(waitingColors, this);
   QObject::disconnect(connection_);
   delete paletteWatch_.data();
 }
@@ -84,7 +92,20 @@ void QtField::setText(const std::string& text) {
 
 void QtField::setTextColor(fields::TextColor color) {
   color_ = color;
-  applyColor();
+  if (handlersRunning == 0) {
+    applyColor();
+  } else if (!colorWaits_) {
+    colorWaits_ = true;
+    waitingColors.push_back(this);
+  }
+}
+
+void QtField::ApplyWaitingColors() {
+  const std::vector<QtField*> fields = std::exchange(waitingColors, {});
+  for (QtField* field : fields) {
+    field->colorWaits_ = false;
+    field->applyColor();
+  }
 }
 
 void QtField::applyColor() {
@@ -113,11 +134,19 @@ void QtField::onTextChanged(std::function<void()> handler) { handler_ = std::mov
 
 void QtField::notify() {
   if (!handler_) return;
-  try {
-    handler_();
-  } catch (const computation::FloatingPointOverflow& error) {
-    ShowErrorBox(error.what());
+  {
+    // Counted down also if something other than the overflow escapes.
+    struct Running {
+      Running() { ++handlersRunning; }
+      ~Running() { --handlersRunning; }
+    } running;
+    try {
+      handler_();
+    } catch (const computation::FloatingPointOverflow& error) {
+      ShowErrorBox(error.what());
+    }
   }
+  if (handlersRunning == 0) ApplyWaitingColors();
 }
 
 }  // namespace qt_window

@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "fields/field.h"
 
@@ -35,7 +36,12 @@ QColor ReadableTextColor(fields::TextColor color, const QColor& base, const QCol
 //     red, both readable there and distinct (ReadableTextColor). The colour
 //     follows every later change of the field's palette (a theme or
 //     application palette change). Until the first call the edit keeps the
-//     palette it inherits.
+//     palette it inherits. Called while a handler of any QtField runs, it
+//     takes effect when the outermost of those handlers returns, with the
+//     colour last asked for: a handler that colours its field black and then
+//     red changes the palette once or not at all, instead of repainting the
+//     field for each colour. Nothing is painted while a handler runs, so
+//     every field shows the colour last asked for.
 //   The handler runs on every textChanged, typed or set. A
 //     computation::FloatingPointOverflow leaving it is caught right here,
 //     where the notification is delivered, since exceptions must not travel
@@ -57,6 +63,8 @@ class QtField final : public fields::Field {
 
  private:
   void notify();
+  // Applies the colours asked for while the handlers ran.
+  static void ApplyWaitingColors();
   // Sets the Text role for the last colour asked for, as the field's current
   // palette needs it.
   void applyColor();
@@ -69,6 +77,7 @@ class QtField final : public fields::Field {
 
   QLineEdit* edit_;
   std::optional<fields::TextColor> color_;
+  bool colorWaits_ = false;  // in the list of colours applied after the handlers
   std::optional<Readable> readable_;
   QPointer<QObject> paletteWatch_;
   std::function<void()> handler_;

@@ -28,15 +28,11 @@ timeout 300 qemu-aarch64 -L /usr/aarch64-linux-gnu \
 # wine in the Windows stage's prefix, its server ended when this script ends.
 export WINEPREFIX="$windows/wineprefix" WINEARCH=win64 WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
+unset DISPLAY WAYLAND_DISPLAY  # a console program: no window, whatever display the caller has
 trap 'timeout 20 /usr/lib/wine/wineserver -k >/dev/null 2>&1 || true' EXIT
 (cd "$work" && timeout 300 /usr/lib/wine/wine64 "$windows/tests/computation/same_digits_dump.exe" \
   windows.txt </dev/null >/dev/null 2>"$work/wine.log") ||
   { cat "$work/wine.log" >&2; echo "same_digits_dump failed under wine" >&2; exit 1; }
-
-# Functions whose differences are reported but do not fail the run: none
-# once Involute no longer takes the C library's tanl, which differs between
-# glibc, MinGW and binary128.
-pending="Involute FindAlfa"
 
 # Per function: inputs compared, and results that differ from Linux's.
 failed=0
@@ -59,10 +55,7 @@ for other in windows arm64; do
       echo "  first at line $first:" >&2
       sed -n "${first}p" "$work/linux.txt" | sed 's/^/  linux: /' >&2
       sed -n "${first}p" "$work/$other.txt" | sed "s/^/  $other: /" >&2
-      case " $pending " in
-        *" $function "*) echo "  (not failed: $function is listed as pending)" >&2 ;;
-        *) failed=1 ;;
-      esac
+      failed=1
     fi
   done <<<"$report"
 done

@@ -1,18 +1,13 @@
 #include "win32/accessibility.h"
 
-#include <commctrl.h>
 #include <oleacc.h>
 
 #include <cwchar>
 #include <iterator>
 #include <new>
 
-#include "win32/error_box.h"
-
 namespace win32_window {
 namespace {
-
-constexpr UINT_PTR kHiddenSubclass = 3;
 
 using CreateStdAccessibleObjectFn = HRESULT(WINAPI*)(HWND, LONG, REFIID, void**);
 using LresultFromObjectFn = LRESULT(WINAPI*)(REFIID, WPARAM, LPUNKNOWN);
@@ -187,9 +182,9 @@ class InvisibleAccessible final : public IAccessible {
   LONG references_ = 1;
 };
 
-// The answer to WM_GETOBJECT for `window`'s window or client object; false
-// for any other object, or when oleacc is not there.
-bool AnswerInvisible(HWND window, WPARAM wParam, LPARAM lParam, LRESULT* answer) noexcept {
+}  // namespace
+
+bool AnswerAsInvisible(HWND window, WPARAM wParam, LPARAM lParam, LRESULT* answer) noexcept {
   // The object identifier is a DWORD; OBJID_CLIENT and OBJID_WINDOW are
   // negative as LONGs.
   const auto object = static_cast<LONG>(static_cast<DWORD>(lParam));
@@ -209,24 +204,6 @@ bool AnswerInvisible(HWND window, WPARAM wParam, LPARAM lParam, LRESULT* answer)
   *answer = oleacc.resultFromObject(__uuidof(IAccessible), wParam, invisible);
   invisible->Release();
   return true;
-}
-
-LRESULT CALLBACK HiddenProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                            DWORD_PTR) noexcept {
-  return Guarded(
-      [&]() -> LRESULT {
-        LRESULT answer = 0;
-        if (message == WM_GETOBJECT && AnswerInvisible(window, wParam, lParam, &answer))
-          return answer;
-        return DefSubclassProc(window, message, wParam, lParam);
-      },
-      0);
-}
-
-}  // namespace
-
-void HideFromScreenReaders(HWND control) noexcept {
-  SetWindowSubclass(control, HiddenProc, kHiddenSubclass, 0);
 }
 
 }  // namespace win32_window

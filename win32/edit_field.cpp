@@ -1,5 +1,7 @@
 #include "win32/edit_field.h"
 
+#include <commctrl.h>
+
 #include "computation/number_text.h"
 #include "design/forms.h"
 #include "win32/error_box.h"
@@ -7,10 +9,6 @@
 
 namespace win32_window {
 namespace {
-
-constexpr wchar_t kFieldProperty[] = L"involute.EditField";
-
-COLORREF ColorOf(const design::Rgb& rgb) { return RGB(rgb.red, rgb.green, rgb.blue); }
 
 std::wstring WindowText(HWND window) {
   const int length = GetWindowTextLengthW(window);
@@ -21,26 +19,65 @@ std::wstring WindowText(HWND window) {
   return text;
 }
 
+COLORREF ColorOf(const design::Rgb& rgb) { return RGB(rgb.red, rgb.green, rgb.blue); }
+
 }  // namespace
 
-EditField::EditField(HWND edit) : edit_(edit), notified_(WindowText(edit)) {
-  SetPropW(edit_, kFieldProperty, this);
+EditField::EditField(HWND edit)
+    : edit_(edit),
+      editProc_(reinterpret_cast<WNDPROC>(GetWindowLongPtrW(edit, GWLP_WNDPROC))),
+      notified_(WindowText(edit)) {
+  SetWindowLongPtrW(edit_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  SetWindowLongPtrW(edit_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&EditField::windowProc));
 }
 
 EditField::~EditField() {
-  if (IsWindow(edit_)) RemovePropW(edit_, kFieldProperty);
+  if (!IsWindow(edit_) || From(edit_) != this) return;
+  SetWindowLongPtrW(edit_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(editProc_));
+  SetWindowLongPtrW(edit_, GWLP_USERDATA, 0);
 }
 
 EditField* EditField::From(HWND control) noexcept {
   if (!control) return nullptr;
-  return static_cast<EditField*>(GetPropW(control, kFieldProperty));
+  // Only a field's window procedure marks the user data as a field's.
+  if (GetWindowLongPtrW(control, GWLP_WNDPROC) != reinterpret_cast<LONG_PTR>(&EditField::windowProc))
+    return nullptr;
+  return reinterpret_cast<EditField*>(GetWindowLongPtrW(control, GWLP_USERDATA));
 }
 
-std::string EditField::text() const { return Utf8(WindowText(edit_)); }
+LRESULT CALLBACK EditField::windowProc(HWND window, UINT message, WPARAM wParam,
+                                       LPARAM lParam) noexcept {
+  auto* self = reinterpret_cast<EditField*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  if (!self) return DefWindowProcW(window, message, wParam, lParam);
+  if (self->toolTip_) {
+    switch (message) {
+      case WM_KEYDOWN:
+      case WM_SYSKEYDOWN:
+        SendMessageW(self->toolTip_, TTM_POP, 0, 0);
+        break;
+      case WM_MOUSEMOVE:
+      case WM_LBUTTONDOWN:
+      case WM_LBUTTONUP:
+      case WM_MBUTTONDOWN:
+      case WM_MBUTTONUP:
+      case WM_RBUTTONDOWN:
+      case WM_RBUTTONUP: {
+        MSG relayed{window, message, wParam, lParam, static_cast<DWORD>(GetMessageTime()), {}};
+        SendMessageW(self->toolTip_, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&relayed));
+        break;
+      }
+      default:
+        break;
+    }
+  }
+  return CallWindowProcW(self->editProc_, window, message, wParam, lParam);
+}
+
+std::string EditField::text() const { return Utf8(notified_); }
 
 void EditField::setText(const std::string& text) {
-  const std::wstring wanted = Wide(text);
-  if (wanted == WindowText(edit_)) return;
+  std::wstring wanted = Wide(text);
+  if (wanted == notified_) return;
   SetWindowTextW(edit_, wanted.c_str());
 }
 

@@ -14,14 +14,18 @@ namespace win32_window {
 
 class EditField final : public fields::Field {
  public:
-  // Takes over `edit`, a child EDIT control, for the lifetime of this object:
-  // its parent's window procedure hands the control's EN_CHANGE and
-  // WM_CTLCOLOREDIT to From(edit) (see Panel).
+  // Takes over `edit`, a child EDIT control, for the lifetime of this object
+  // (its GWLP_USERDATA and its window procedure): its parent's window
+  // procedure hands the control's EN_CHANGE and WM_CTLCOLOREDIT to
+  // From(edit) (see Panel). Neither a window property nor comctl32's
+  // subclassing, which cost a wineserver round trip per message under wine.
   explicit EditField(HWND edit);
   ~EditField() override;
   EditField(const EditField&) = delete;
   EditField& operator=(const EditField&) = delete;
 
+  // The control's text as of its last change notification, which the
+  // control sends for every change of its text, typed or set.
   std::string text() const override;
   // Compares first; a different text goes in with SetWindowTextW, whose
   // EN_CHANGE the control sends before the call returns.
@@ -31,6 +35,11 @@ class EditField final : public fields::Field {
 
   // The field over `control`, or null when it is not one.
   static EditField* From(HWND control) noexcept;
+
+  // From now on the mouse messages the control gets go to `toolTip`
+  // (TTM_RELAYEVENT), whose tool the control may be, and a key pressed in it
+  // takes the tool-tip away at once (TTM_POP).
+  void relayTo(HWND toolTip) noexcept { toolTip_ = toolTip; }
 
   // Runs the handler for an EN_CHANGE of the control whose text differs
   // from the text of the last one (some EDIT implementations notify a
@@ -46,7 +55,12 @@ class EditField final : public fields::Field {
   HWND handle() const noexcept { return edit_; }
 
  private:
+  static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam,
+                                     LPARAM lParam) noexcept;
+
   HWND edit_;
+  WNDPROC editProc_;  // the control's own window procedure
+  HWND toolTip_ = nullptr;
   std::optional<fields::TextColor> color_;  // unset: never coloured
   std::function<void()> handler_;
   std::wstring notified_;  // the text at creation or at the last notification

@@ -65,6 +65,63 @@ HICON ProgramIcon(int metricX, int metricY) {
                                        GetSystemMetrics(metricY), LR_SHARED));
 }
 
+// A covered control (the design's `covered`): enabled and visible, yet it
+// never holds the focus, takes no keyboard or mouse input, and tells screen
+// readers it is invisible. A focus given to one (a click through a gap, an
+// accessibility tool) goes on at once to the control that had it, when that
+// is a tab stop of the same form, or else to the form's first field, kept in
+// the control's user data. The control's own procedure answers the rest.
+LRESULT CoveredMessage(HWND control, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_GETOBJECT: {
+      LRESULT answer = 0;
+      if (AnswerAsInvisible(control, wParam, lParam, &answer)) return answer;
+      break;
+    }
+    case WM_SETFOCUS: {
+      HWND previous = reinterpret_cast<HWND>(wParam);
+      HWND root = GetAncestor(control, GA_ROOT);
+      const bool back = previous && previous != control && IsChild(root, previous) &&
+                        (GetWindowLongPtrW(previous, GWL_STYLE) & WS_TABSTOP);
+      SetFocus(back ? previous : reinterpret_cast<HWND>(GetWindowLongPtrW(control, GWLP_USERDATA)));
+      return 0;
+    }
+    case WM_MOUSEACTIVATE:
+      return MA_NOACTIVATE;
+    case WM_KEYDOWN:
+    case WM_KEYUP:
+    case WM_CHAR:
+    case WM_PASTE:
+    case WM_CUT:
+    case WM_CLEAR:
+    case WM_UNDO:
+    case EM_UNDO:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDOWN:
+      return 0;
+    default:
+      break;
+  }
+  return ClassProcedure(control, message, wParam, lParam);
+}
+
+LRESULT CALLBACK CoveredProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
+  return Guarded([&] { return CoveredMessage(control, message, wParam, lParam); }, 0);
+}
+
+// A memory DC like the screen's, where the labels' texts are measured: one
+// for a whole layout, instead of each label's own window DC.
+struct MeasuringDc {
+  MeasuringDc() : dc(CreateCompatibleDC(nullptr)) {}
+  ~MeasuringDc() {
+    if (dc) DeleteDC(dc);
+  }
+  MeasuringDc(const MeasuringDc&) = delete;
+  MeasuringDc& operator=(const MeasuringDc&) = delete;
+  HDC dc;
+};
+
 std::string FontKey(const design::Font& font, int height) {
   return std::string(font.face) + "/" + std::to_string(height) + (font.bold ? "b" : "") + "/" +
          std::to_string(static_cast<int>(font.charset));
@@ -156,8 +213,8 @@ HWND FormBuilder::control(std::string_view name) const {
 
 void FormBuilder::build(int dpi) {
   dpi_ = dpi;
-  SetWindowPos(frame_, nullptr, form_.left, form_.top, 0, 0,
-               SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOSIZE);
+  SendMessageW(frame_, WM_SETFONT, reinterpret_cast<WPARAM>(font(form_.font)), FALSE);
+  const MeasuringDc measure;
   HINSTANCE instance = GetModuleHandleW(nullptr);
   int id = kFirstControlId;
   for (const design::Control& control : form_.controls) {
@@ -207,16 +264,32 @@ void FormBuilder::build(int dpi) {
         CreateWindowExW(exStyle, windowClass, text.c_str(), style, 0, 0, 0, 0, parent,
                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(id++)), instance, nullptr);
     if (!window) throw std::runtime_error("A control could not be created.");
-    // A later sibling lies above an earlier one.
-    SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     if (control.kind == design::Kind::StatusBar) {
       int right = -1;  // one section, as wide as the bar; it never shows a text
       SendMessageW(window, SB_SETPARTS, 1, reinterpret_cast<LPARAM>(&right));
     }
-    if (control.covered) HideFromScreenReaders(window);
     built_.push_back({&control, window});
+    // Placed, and above its earlier siblings, in one move.
+    placeControl(built_.back(), measure.dc, true);
   }
-  layout(dpi);
+  // The covered controls hand a focus they get to the first field.
+  HWND firstField = nullptr;
+  int firstOrder = 0;
+  for (const Built& built : built_) {
+    const int order = built.control->tabOrder;
+    if (order > 0 && !built.control->covered && (!firstField || order < firstOrder)) {
+      firstField = built.window;
+      firstOrder = order;
+    }
+  }
+  for (const Built& built : built_) {
+    if (!built.control->covered) continue;
+    SetWindowLongPtrW(built.window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(firstField));
+    Subclass(built.window, CoveredProc);
+  }
+  PlaceFrame(frame_, form_.left, form_.top, scaled(form_.clientWidth), scaled(form_.clientHeight),
+             dpi);
+  alignToClient();
 }
 
 void FormBuilder::layout(int dpi) {
@@ -224,7 +297,10 @@ void FormBuilder::layout(int dpi) {
   std::map<std::string, HFONT> old;
   old.swap(fonts_);
   SendMessageW(frame_, WM_SETFONT, reinterpret_cast<WPARAM>(font(form_.font)), FALSE);
-  for (const Built& built : built_) placeControl(built);
+  {
+    const MeasuringDc measure;
+    for (const Built& built : built_) placeControl(built, measure.dc, false);
+  }
   for (auto& [key, stale] : old) DeleteObject(stale);
   RECT frame{};
   GetWindowRect(frame_, &frame);
@@ -245,7 +321,7 @@ void FormBuilder::alignToClient() {
   }
 }
 
-void FormBuilder::placeControl(const Built& built) {
+void FormBuilder::placeControl(const Built& built, HDC measure, bool raise) {
   const design::Control& control = *built.control;
   const design::Rect rect = design::Scale(form_, control.rect, dpi_);
   HFONT controlFont = font(control.font);
@@ -255,19 +331,27 @@ void FormBuilder::placeControl(const Built& built) {
   if (control.kind == design::Kind::Label) {
     // A label sizes itself to its text.
     const std::wstring text = Wide(control.text);
-    HDC dc = GetDC(built.window);
-    HGDIOBJ previous = SelectObject(dc, controlFont);
+    HGDIOBJ previous = SelectObject(measure, controlFont);
     SIZE extent{};
-    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+    GetTextExtentPoint32W(measure, text.c_str(), static_cast<int>(text.size()), &extent);
     TEXTMETRICW metrics{};
-    GetTextMetricsW(dc, &metrics);
-    SelectObject(dc, previous);
-    ReleaseDC(built.window, dc);
+    GetTextMetricsW(measure, &metrics);
+    SelectObject(measure, previous);
     width = extent.cx;
     height = metrics.tmHeight;
   }
-  SetWindowPos(built.window, nullptr, rect.left, rect.top, width, height,
-               SWP_NOZORDER | SWP_NOACTIVATE);
+  // A later sibling lies above an earlier one: raised when it is made.
+  SetWindowPos(built.window, raise ? HWND_TOP : nullptr, rect.left, rect.top, width, height,
+               SWP_NOACTIVATE | (raise ? 0 : SWP_NOZORDER));
+}
+
+void Subclass(HWND control, WNDPROC procedure) noexcept {
+  SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure));
+}
+
+LRESULT ClassProcedure(HWND control, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
+  const auto own = reinterpret_cast<WNDPROC>(GetClassLongPtrW(control, GCLP_WNDPROC));
+  return CallWindowProcW(own, control, message, wParam, lParam);
 }
 
 void KeepFocus(HWND form, WPARAM activation, HWND* lastFocus) noexcept {

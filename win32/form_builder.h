@@ -68,6 +68,14 @@ LRESULT CALLBACK FormWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
       0);
 }
 
+// A control's messages answered by `procedure` first, set as its window
+// procedure (comctl32's subclassing keeps a window property, a wineserver
+// round trip per message under wine); `procedure` passes what it does not
+// answer on to ClassProcedure. Only for a control not subclassed otherwise.
+void Subclass(HWND control, WNDPROC procedure) noexcept;
+// The control's own answer to a message: its window class's procedure.
+LRESULT ClassProcedure(HWND control, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
+
 // A form's WM_ACTIVATE, the same for every form: deactivated, it remembers
 // in `*lastFocus` the control of `form` that has the focus; activated again
 // (not while minimised), it gives the focus back to that control.
@@ -82,7 +90,10 @@ class FormBuilder {
 
   // Creates every control of the design, in its order, each above its
   // earlier siblings, laid out at `dpi`; puts the form's outer frame at its
-  // designed place and sizes its client area.
+  // designed place and sizes its client area. A covered control exists,
+  // enabled and visible, but never takes the focus or input (a focus given
+  // to it goes on to the form's first field) and tells screen readers it is
+  // invisible.
   // Each form has two tab stops only, so the order in which Tab visits
   // them (the order of the siblings, topmost first) is the design's either
   // way round.
@@ -106,7 +117,9 @@ class FormBuilder {
     const design::Control* control;
     HWND window;
   };
-  void placeControl(const Built& built);
+  // Fonts, sizes and places one control, its label text measured in
+  // `measure`; `raise` puts it above its siblings too.
+  void placeControl(const Built& built, HDC measure, bool raise);
 
   const design::Form& form_;
   HWND frame_;

@@ -12,62 +12,6 @@
 #include "win32/tform2.h"
 
 namespace win32_window {
-namespace {
-
-constexpr UINT_PTR kCoveredSubclass = 1;
-constexpr UINT_PTR kFieldSubclass = 2;
-
-// Edit1 and Button1: enabled and visible, yet they never hold the focus and
-// take no keyboard input. A focus given to one (a click through a gap, an
-// accessibility tool) goes on at once to `refData`, the field that had it
-// or inv.
-LRESULT CALLBACK CoveredProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                             DWORD_PTR refData) noexcept {
-  return Guarded(
-      [&]() -> LRESULT {
-        switch (message) {
-          case WM_SETFOCUS: {
-            HWND previous = reinterpret_cast<HWND>(wParam);
-            HWND root = GetAncestor(window, GA_ROOT);
-            const bool back = previous && previous != window && IsChild(root, previous) &&
-                              (GetWindowLongPtrW(previous, GWL_STYLE) & WS_TABSTOP);
-            SetFocus(back ? previous : reinterpret_cast<HWND>(refData));
-            return 0;
-          }
-          case WM_MOUSEACTIVATE:
-            return MA_NOACTIVATE;
-          case WM_KEYDOWN:
-          case WM_KEYUP:
-          case WM_CHAR:
-          case WM_PASTE:
-          case WM_CUT:
-          case WM_CLEAR:
-          case WM_UNDO:
-          case EM_UNDO:
-          case WM_LBUTTONDOWN:
-          case WM_LBUTTONDBLCLK:
-          case WM_RBUTTONDOWN:
-            return 0;
-          default:
-            return DefSubclassProc(window, message, wParam, lParam);
-        }
-      },
-      0);
-}
-
-// inv and Alfa: a key pressed in either takes inv's tool-tip away at once.
-LRESULT CALLBACK FieldProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                           DWORD_PTR refData) noexcept {
-  return Guarded(
-      [&]() -> LRESULT {
-        if (message == WM_KEYDOWN || message == WM_SYSKEYDOWN)
-          SendMessageW(reinterpret_cast<HWND>(refData), TTM_POP, 0, 0);
-        return DefSubclassProc(window, message, wParam, lParam);
-      },
-      0);
-}
-
-}  // namespace
 
 TForm1::TForm1(computation::Separators separators) {
   const design::Form& form = design::kForm1;
@@ -94,10 +38,6 @@ TForm1::TForm1(computation::Separators separators) {
   Alfa = builder_->control("Alfa");
 
   buildToolTip();
-  SetWindowSubclass(Edit1, CoveredProc, kCoveredSubclass, reinterpret_cast<DWORD_PTR>(inv));
-  SetWindowSubclass(Button1, CoveredProc, kCoveredSubclass, reinterpret_cast<DWORD_PTR>(inv));
-  SetWindowSubclass(inv, FieldProc, kFieldSubclass, reinterpret_cast<DWORD_PTR>(ToolTip));
-  SetWindowSubclass(Alfa, FieldProc, kFieldSubclass, reinterpret_cast<DWORD_PTR>(ToolTip));
 
   // The focus starts in inv with its text selected: what is typed first
   // replaces it.
@@ -107,6 +47,10 @@ TForm1::TForm1(computation::Separators separators) {
   // The fields are linked only now that their initial texts are in place.
   invField_ = std::make_unique<EditField>(inv);
   AlfaField_ = std::make_unique<EditField>(Alfa);
+  // The pointer over either field goes to inv's tool-tip; a key in either
+  // takes it away.
+  invField_->relayTo(ToolTip);
+  AlfaField_->relayTo(ToolTip);
   fields_ = std::make_unique<fields::LinkedFields>(*AlfaField_, *invField_, separators);
   invField_->onTextChanged([this] { invChange(); });
   AlfaField_->onTextChanged([this] { AlfaChange(); });
@@ -151,7 +95,7 @@ void TForm1::buildToolTip() {
   std::wstring text = Wide(tip.text);
   TOOLINFOW tool{};
   tool.cbSize = sizeof tool;
-  tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+  tool.uFlags = TTF_IDISHWND;  // the field relays its mouse messages
   tool.hwnd = Form1;
   tool.uId = reinterpret_cast<UINT_PTR>(builder_->control(tip.control));
   tool.lpszText = text.data();

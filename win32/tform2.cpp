@@ -16,7 +16,6 @@ namespace win32_window {
 namespace {
 
 constexpr wchar_t kApplicationClass[] = L"InvoluteApplication";
-constexpr UINT_PTR kMemoSubclass = 1;
 
 // The application's window: never shown, the owner of the About window, as
 // the application object of a VCL program owns its forms.
@@ -37,12 +36,11 @@ HWND ApplicationWindow() {
 // Memo1 takes Enter itself (read-only, it does nothing with it), so Enter
 // presses the OK button only while the button has the focus; Tab and Esc it
 // leaves to the window: Tab moves the focus, Esc does nothing.
-LRESULT CALLBACK MemoProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                          DWORD_PTR) noexcept {
+LRESULT CALLBACK MemoProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
   return Guarded(
       [&]() -> LRESULT {
-        if (message != WM_GETDLGCODE) return DefSubclassProc(window, message, wParam, lParam);
-        LRESULT code = DefSubclassProc(window, message, wParam, lParam) & ~DLGC_WANTALLKEYS;
+        if (message != WM_GETDLGCODE) return ClassProcedure(window, message, wParam, lParam);
+        LRESULT code = ClassProcedure(window, message, wParam, lParam) & ~DLGC_WANTALLKEYS;
         const auto* msg = reinterpret_cast<const MSG*>(lParam);
         if (msg && msg->message == WM_KEYDOWN && msg->wParam == VK_RETURN) code |= DLGC_WANTMESSAGE;
         return code;
@@ -156,7 +154,7 @@ void TForm2::build() {
   Panel1 = builder_->control("Panel1");
   Memo1 = builder_->control("Memo1");
   BitBtn1 = builder_->control("BitBtn1");
-  SetWindowSubclass(Memo1, MemoProc, kMemoSubclass, 0);
+  Subclass(Memo1, MemoProc);
   loadGlyph();
   lastFocus_ = Memo1;
 }

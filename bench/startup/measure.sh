@@ -96,7 +96,7 @@ cleanup() {
 }
 trap cleanup EXIT
 start_xvfb "$work" || exit 1
-taskset -pc "$cpu_a" "$xvfb_pid" >/dev/null
+taskset -apc "$cpu_a" "$xvfb_pid" >/dev/null
 
 # The programs, floors first: name, environment, command line.
 declare -A env cmd
@@ -125,6 +125,7 @@ else
   wine_prefix "$WINEPREFIX" "$build/test-fonts"
   # One wineserver and wine's own services for every run, as on a desktop
   # where wine already runs; started on core A.
+  timeout 20 "$wineserver" -k </dev/null >/dev/null 2>&1 || true  # the one that made the prefix
   timeout 20 taskset -c "$cpu_a" "$wineserver" -p </dev/null >/dev/null 2>&1 || true
   taskset -c "$cpu_a" timeout 60 "$wine" cmd /c exit </dev/null >/dev/null 2>&1 || true
   add bare "" "$wine $exe_dir/bare_win32.exe"

@@ -6,7 +6,8 @@
 #   packaging/windows/test-artefacts.sh BUILD_DIR
 #
 # 1. involute.exe's PE header: no link time stamp, Windows 6.1 (7) as the
-#    oldest system and subsystem version; a GUI program for x86-64.
+#    oldest system and subsystem version; a GUI program for x86-64; and no
+#    path of the source or build folder in the file.
 # 2. The ZIP: involute.exe alone, dated by SOURCE_DATE_EPOCH (the last
 #    commit's time unless set), with the mode 755.
 # 3. BUILD_DIR made once more (incremental) and a copy of the sources built in
@@ -43,7 +44,11 @@ for v in MajorOSystemVersion:6 MinorOSystemVersion:1 MajorSubsystemVersion:6 Min
   [ "$(field "${v%:*}")" = "${v#*:}" ] || fail "${v%:*} is $(field "${v%:*}"), not ${v#*:}"
 done
 [ "$(field Subsystem)" = "00000002	(Windows GUI)" ] || fail "Subsystem is $(field Subsystem)"
-echo "no time stamp; OS and subsystem version 6.1; Windows GUI"
+# Nothing in it names where it was built (a debug path, a __FILE__).
+if grep -qaF "$root" "$build/involute.exe" || grep -qaF "$build" "$build/involute.exe"; then
+  fail "involute.exe names the source or build folder"
+fi
+echo "no time stamp; OS and subsystem version 6.1; Windows GUI; no build paths"
 
 echo "== the ZIP"
 zip="$build/involute-$version-win64.zip"

@@ -21,10 +21,13 @@
 # 2. With the user's own rights, /AllUsers installs nothing and exits with 2
 #    (wine cannot give the rights the system would ask for).
 # 3. All users, /S /AllUsers as administrator: Program Files\Инволюта, the
-#    all-users Start menu, HKLM; upgraded by a plain /S; uninstalled.
-# 4. Interactive, driven by real keys: the current user's installation with the
-#    user's own rights, whose Finish page "Run" starts the program with those
-#    rights; and an administrator's for all users, chosen on the first page.
+#    all-users Start menu, HKLM; upgraded by a plain /S; uninstalled while the
+#    program runs, which closes it.
+# 4. Interactive, driven by real keys and a click: the current user's
+#    installation with the user's own rights, whose Finish page "Run" starts
+#    the program with those rights; the same again while the program runs,
+#    which says so and closes it on OK; and an administrator's for all users,
+#    chosen on the first page, whose Finish page does not start the program.
 #
 # Exits non-zero, saying what is wrong, on the first failure. Every wine call is
 # bounded by a timeout; wine's menu builder is off, so nothing is written
@@ -224,10 +227,13 @@ echo "-- upgraded by a plain /S"
 w 120 "$installer" /S || fail "the second installation failed (exit $?) or timed out"
 check_installed "$all_dir" "$all_programs" "$all_key" "$user_dir" "$user_programs" "$user_key"
 echo "one installation after the second, where the first was"
-echo "-- uninstalling: Uninstall.exe /S"
+echo "-- uninstalling while the program runs: Uninstall.exe /S"
+w 30 start "$(windows_path "$all_programs")\\Инволюта.lnk" || fail "start of the shortcut failed"
+started_from "$all_dir"
 w 60 "$(windows_path "$all_dir")\\Uninstall.exe" /S || fail "the uninstaller failed or timed out"
+wait_for 20 no_program "$all_dir" || fail "the program still runs after uninstalling"
 check_uninstalled
-echo "uninstalled: no folder, no shortcut, no key"
+echo "uninstalled: the program closed; no folder, no shortcut, no key"
 
 # --- Interactive runs, by real keys ------------------------------------------
 installer_window() {
@@ -245,9 +251,30 @@ page() {
   xdotool windowfocus --sync "$page_window" 2>/dev/null || true
 }
 keys() { xdotool key --clearmodifiers "$@"; }
+# shot NAME: saves the page as it is now as NAME (with -o).
+shot() { sleep 0.3; [ -z "$shots" ] || import -window "$page_window" "$shots/$1.png"; }
 # click X Y: a left click at X, Y in the installer's window (96 dpi).
 click() { xdotool mousemove --window "$page_window" "$1" "$2" click 1; }
 interactive_gone() { ! installer_window; }
+# finish NAME: the last page, "Готово" by Return; while the files are still
+# being installed the page before it takes the key (and "Далее" is off), so
+# the key is pressed again until the installer's window goes.
+finish() {
+  page "$1"
+  for _ in $(seq 10); do
+    keys Return
+    wait_for 3 interactive_gone && return 0
+  done
+  fail "the installer's window is still there after its last page"
+}
+# running_box: a second window of the installer beside its own, the box.
+running_box() {
+  local main
+  main=$(cat "$work/installer-window")
+  xdotool search --onlyvisible --name 'Инволюта' 2>/dev/null | while read -r id; do
+    [ "$id" != "$main" ] && [ "$(xdotool getwindowname "$id")" != "Инволюта" ] && echo "$id"
+  done | head -n1 | grep . >"$work/box"
+}
 
 echo "== 4. interactive, current user, with the user's own rights"
 as_user 180 "$installer" &
@@ -255,13 +282,33 @@ run=$!
 page installer-user-1-mode; keys Return    # the current user is chosen: "Далее"
 page installer-user-2-license; keys Return # "Принимаю"
 page installer-user-3-folder; keys Return  # "Установить"
-page installer-user-4-finish; keys Return  # "Готово", with "Запустить Инволюта" checked
+finish installer-user-4-finish  # "Готово", with "Запустить Инволюта" checked
 wait "$run" || fail "the interactive installer exited with $?"
 started_from "$user_dir"
 level=$(level "$(windows_path "$user_dir")\\involute.exe") || true
 [ "$level" = limited ] || fail "the program started from the Finish page runs with '$level' rights, not the user's own"
 check_installed "$user_dir" "$user_programs" "$user_key" "$all_dir" "$all_programs" "$all_key"
 echo "installed; the Finish page started the program with the user's own rights"
+echo "-- installed again while it runs"
+first=$(program_pids "$user_dir")
+as_user 180 "$installer" &
+run=$!
+# An upgrade: no mode page, the installed mode and folder.
+page installer-user-5-license; keys Return
+page installer-user-6-folder; keys Return
+# The box that says the program runs; its "ОК" closes it.
+wait_for 30 running_box || fail "no box saying that the program runs"
+page_window=$(cat "$work/box")
+shot installer-user-7-running
+xdotool windowfocus --sync "$page_window" 2>/dev/null || true
+keys Return
+wait_for 20 no_program "$user_dir" || fail "the program still runs after OK on the box"
+finish installer-user-8-finish
+wait "$run" || fail "the interactive installer exited with $?"
+started_from "$user_dir"
+[ "$(program_pids "$user_dir")" != "$first" ] || fail "the program that ran before the upgrade still runs"
+check_installed "$user_dir" "$user_programs" "$user_key" "$all_dir" "$all_programs" "$all_key"
+echo "the installer said the program runs, closed it on OK, and started the new one"
 end_program "$user_dir"
 as_user 60 "$(windows_path "$user_dir")\\Uninstall.exe" /S || fail "the uninstaller failed or timed out"
 check_uninstalled
@@ -269,12 +316,12 @@ check_uninstalled
 echo "== 4. interactive, all users, as administrator"
 w 180 "$installer" &
 run=$!
-page installer-all-1-mode; click 60 150; keys Return  # "Установить для всех пользователей"
+page installer-all-1-mode; click 60 150  # "Установить для всех пользователей"
+shot installer-all-1-mode-chosen; keys Return
 page installer-all-2-license; keys Return
 page installer-all-3-folder; keys Return
-page installer-all-4-finish; keys Return  # no "Run": started as administrator
+finish installer-all-4-finish  # no "Run": started as administrator
 wait "$run" || fail "the interactive installer exited with $?"
-wait_for 10 interactive_gone || fail "the installer's window is still there"
 no_program "$all_dir" || fail "the administrator's installer started the program"
 check_installed "$all_dir" "$all_programs" "$all_key" "$user_dir" "$user_programs" "$user_key"
 echo "installed for all users; the program not started as administrator"

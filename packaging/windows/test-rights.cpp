@@ -61,8 +61,8 @@ int RunLimited() {
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION process{};
-  if (!CreateProcessAsUserW(linked.LinkedToken, nullptr, command.data(), nullptr, nullptr, FALSE,
-                            0, nullptr, nullptr, &startup, &process))
+  if (!CreateProcessAsUserW(linked.LinkedToken, nullptr, command.data(), nullptr, nullptr, FALSE, 0,
+                            nullptr, nullptr, &startup, &process))
     return Fail("CreateProcessAsUserW");
   CloseHandle(process.hThread);
   WaitForSingleObject(process.hProcess, INFINITE);

@@ -145,13 +145,13 @@ TEST_P(FloatingPointSetting, IsRestoredFromAnyState) {
   EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), 0) << GetParam().why;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    States, FloatingPointSetting,
-    testing::Values(Disturbed{0x0000000, "already the setting"},
-                    Disturbed{0x0400000, "round toward plus infinity (RMode 01)"},
-                    Disturbed{0x0C00000, "round toward zero (RMode 11)"},
-                    Disturbed{0x1000000, "flush to zero (FZ)"},
-                    Disturbed{0x2000000, "default NaN (DN)"}));
+INSTANTIATE_TEST_SUITE_P(States, FloatingPointSetting,
+                         testing::Values(Disturbed{0x0000000, "already the setting"},
+                                         Disturbed{0x0400000,
+                                                   "round toward plus infinity (RMode 01)"},
+                                         Disturbed{0x0C00000, "round toward zero (RMode 11)"},
+                                         Disturbed{0x1000000, "flush to zero (FZ)"},
+                                         Disturbed{0x2000000, "default NaN (DN)"}));
 
 // Subnormal doubles survive: the solver's start value works in double.
 TEST(FloatingPointSetting, KeepsSubnormalDoubles) {

@@ -87,7 +87,7 @@ int main(int argc, char** argv) {
     const ExtendedBits x = ToBits(f.x), v = ToBits(f.nearest);
     std::printf("{.x = {0x%04X, 0x%016" PRIX64 "}, .involute = {0x%04X, 0x%016" PRIX64
                 "}},  // %.3Lg rad, %.3g ulp from the midpoint (2^%.1f)\n",
-                x.signExponent, x.significand, v.signExponent, v.significand, static_cast<long double>(f.x), f.distance,
-                std::log2(f.distance));
+                x.signExponent, x.significand, v.signExponent, v.significand,
+                static_cast<long double>(f.x), f.distance, std::log2(f.distance));
   }
 }

@@ -15,6 +15,7 @@
 
 #include "computation/involute.h"
 #include "computation/involute_detail.h"
+#include "tests/computation/involute_hard_cases.h"
 #include "tests/support/extended_bits.h"
 #include "tests/support/mpfr_extended.h"
 
@@ -22,6 +23,9 @@ namespace computation {
 namespace {
 
 using testing_bits::Bits;
+using testing_hard::HardRow;
+using testing_hard::kHardRows;
+using testing_hard::kMidpointCube;
 
 #if defined(__SANITIZE_ADDRESS__)
 constexpr long kDefaultSamples = 100000;
@@ -83,7 +87,8 @@ Extended Reference(Extended x) {
     }
     mpfr_sub(lo, r, err, MPFR_RNDD);
     mpfr_add(hi, r, err, MPFR_RNDU);
-    const Extended low = testing_bits::NearestExtended(lo), high = testing_bits::NearestExtended(hi);
+    const Extended low = testing_bits::NearestExtended(lo),
+                   high = testing_bits::NearestExtended(hi);
     mpfr_clears(a, t, r, err, lo, hi, static_cast<mpfr_ptr>(nullptr));
     if (SameBits(low, high)) return low;
     p *= 2;
@@ -150,14 +155,6 @@ TEST(InvoluteRounding, LogUniformDownToTheSmallestSubnormal) {
   ExpectCorrectlyRounded(Samples(), [&] { return draw.LogUniform(); });
 }
 
-struct HardRow {
-  ExtendedBits x;
-  ExtendedBits involute;  // the extended nearest to tan(x) - x
-  int first_decides;      // the fewest limbs that decide it (0: no series needed)
-  const char* reason;
-};
-void PrintTo(const HardRow& r, std::ostream* os) { *os << r.reason; }
-
 // Every row against MPFR and its own bits, and decided only from the
 // precision the row names on: the wider attempts are exercised.
 class InvoluteHard : public testing::TestWithParam<HardRow> {};
@@ -174,112 +171,57 @@ TEST_P(InvoluteHard, IsTheNearestAndNeedsItsPrecision) {
   }
 }
 
-// m = 0xE8977C0000000000 = 3 n 2^42 with n = 1270261 makes 9 n^3 =
-// 0x1000040E8CD377735 odd and of 65 bits, so for x = m 2^(E - 63) the
-// leading term x^3 / 3 = 9 n^3 2^(3 E - 63) is exactly a midpoint between two
-// extended values (significands ...9A and ...9B). tan x - x lies above it by
-// about 2 x^2 / 5 of itself: it rounds up, away from the even neighbour, and
-// only the x^5 term says so. The smaller x, the closer to the midpoint.
-constexpr std::uint64_t kMidpointCube = 0xE8977C0000000000;
-
-const HardRow kHardRows[] = {
-    // The midpoint family, from exact cubes to the series.
-    {.x = {0x3F9D, kMidpointCube},
-     .involute = {0x3EDA, 0x80002074669BBB9B},
-     .first_decides = 2,
-     .reason = "x < 2^-97: the exact cube path; 2^-196 of itself from the midpoint"},
-    {.x = {0x3F9E, kMidpointCube},
-     .involute = {0x3EDD, 0x80002074669BBB9B},
-     .first_decides = 4,
-     .reason = "x >= 2^-97: the first x of the series; 2^-194 from the midpoint"},
-    {.x = {0x3FC3, kMidpointCube},
-     .involute = {0x3F4C, 0x80002074669BBB9B},
-     .first_decides = 4,
-     .reason = "2^-60 <= x < 2^-59: 2^-120 from the midpoint"},
-    {.x = {0x3FCB, kMidpointCube},
-     .involute = {0x3F64, 0x80002074669BBB9B},
-     .first_decides = 4,
-     .reason = "2^-52 <= x < 2^-51: 2^-104, the last x that 128 bits leave open"},
-    {.x = {0x3FCC, kMidpointCube},
-     .involute = {0x3F67, 0x80002074669BBB9B},
-     .first_decides = 2,
-     .reason = "2^-51 <= x < 2^-50: 2^-102, 128 bits decide"},
-    {.x = {0x3FD7, kMidpointCube},
-     .involute = {0x3F88, 0x80002074669BBB9B},
-     .first_decides = 2,
-     .reason = "2^-40 <= x < 2^-39: 2^-80"},
-    // Exact cubes elsewhere.
-    {.x = {0x3F9C, 0xC000000000000000},
-     .involute = {0x3ED6, 0x9000000000000000},
-     .first_decides = 2,
-     .reason = "x = 3 2^-100: x^3 / 3 = 9 2^-300 exactly, the excess below half a unit"},
-    {.x = {0x2A96, 0xC000000000000000},
-     .involute = {0x0000, 0x0000000000000005},
-     .first_decides = 2,
-     .reason = "x = 3 2^-5482: x^3 / 3 = 4.5 smallest subnormals, rounds up to 5, not to even 4"},
-    {.x = {0x2A95, 0xB89BA24891F7B2E6},
-     .involute = {0x0000, 0x0000000000000000},
-     .first_decides = 2,
-     .reason = "the last x whose x^3 / 3 is below half the smallest subnormal: 0"},
-    {.x = {0x2A95, 0xB89BA24891F7B2E7},
-     .involute = {0x0000, 0x0000000000000001},
-     .first_decides = 2,
-     .reason = "the first x above it: the smallest subnormal"},
-    {.x = {0x0000, 0x0000000000000001},
-     .involute = {0x0000, 0x0000000000000000},
-     .first_decides = 2,
-     .reason = "the smallest subnormal angle: 0"},
-    {.x = {0x8000, 0x0000000000000000},
-     .involute = {0x0000, 0x0000000000000000},
-     .first_decides = 2,
-     .reason = "-0: +0"},
-    // Where the method changes: the complement pi/2 - x from 3/4 on.
-    {.x = {0x3FFE, 0xBFFFFFFFFFFFFFFF},
-     .involute = {0x3FFC, 0xB9F46C221DDD7C15},
-     .first_decides = 2,
-     .reason = "the last x below 3/4: the sine and cosine series of x"},
-    {.x = {0x3FFE, 0xC000000000000000},
-     .involute = {0x3FFC, 0xB9F46C221DDD7C18},
-     .first_decides = 2,
-     .reason = "x = 3/4: the series of pi/2 - x"},
-    // The pole.
-    {.x = {0x3FFF, 0xC90FDAA22168C234},
-     .involute = {0x403E, 0xA686780675D73F73},
-     .first_decides = 2,
-     .reason = "the largest accepted angle, just below 90 degrees: 1.2e19"},
-    {.x = {0x3FFF, 0xC90FDAA22168C235},
-     .involute = {0xC040, 0x8A51E04DAABDA35F},
-     .first_decides = 2,
-     .reason = "90 degrees, 2.5e-20 past pi/2: -3.98679762981e19"},
-    // The closest of 1.2e8 random angles (involute_hard_search, seeds 11 to 14,
-    // 3e7 each), 2^-27 to 2^-26 units of the last place from a midpoint.
-    {.x = {0x3FBF, 0x96C5DF908F6C8A4E},
-     .involute = {0x3F3E, 0x8B7687D2CE448C00},
-     .first_decides = 2,
-     .reason = "6.39e-20 rad: 6.09e-09 units of the last place from the midpoint"},
-    {.x = {0x3FFF, 0xC45517259AEFF83A},
-     .involute = {0x4003, 0xCC2458D6F5C3B881},
-     .first_decides = 2,
-     .reason = "1.53 rad: 8.32e-09 units of the last place from the midpoint"},
-    {.x = {0x3FFC, 0x9F84ACA7808B2B44},
-     .involute = {0x3FF5, 0xA6C8EFC655599415},
-     .first_decides = 2,
-     .reason = "0.156 rad: 9.33e-09 units of the last place from the midpoint"},
-    {.x = {0x3FE9, 0xE9F2A55165A1FF94},
-     .involute = {0x3FBE, 0x8240A095EAE7FEE9},
-     .first_decides = 2,
-     .reason = "4.36e-07 rad: 1.48e-08 units of the last place from the midpoint"},
-    {.x = {0x3FFF, 0x96DD7773FE327856},
-     .involute = {0x3FFF, 0x9E9FA7F2E8B16816},
-     .first_decides = 2,
-     .reason = "1.18 rad: 1.5e-08 units of the last place from the midpoint"},
-    {.x = {0x3FC6, 0xB5C61600682E6A2A},
-     .involute = {0x3F53, 0xF463B387EA657DC0},
-     .first_decides = 2,
-     .reason = "9.85e-18 rad: 1.7e-08 units of the last place from the midpoint"},
-};
-
 INSTANTIATE_TEST_SUITE_P(Rows, InvoluteHard, testing::ValuesIn(kHardRows));
+
+__extension__ typedef unsigned __int128 U128;
+
+// The whole midpoint family of kMidpointCube's rows: every 97th odd n with
+// 9 n^3 of 65 bits (1,702 of them), m = 3 n shifted to 64 bits, at exponents
+// from the exact cube path to where 128 bits decide. tan x - x must round up
+// from the midpoint to (9 n^3 >> 1) + 1 in every case; up to 2^-53 the first
+// 128 bits cannot tell, so the 256-bit retry is what decides.
+TEST(InvoluteRounding, EveryMidpointCubeRoundsUp) {
+  long checked = 0, failures = 0;
+  for (std::uint64_t n = 1270261;; n += 2 * 97) {
+    const U128 cube = U128{9} * n * n * n;
+    if (cube >> 65 != 0) break;
+    if (cube >> 64 == 0) continue;
+    std::uint64_t m = 3 * n;
+    m <<= __builtin_clzll(m);
+    const auto want = static_cast<std::uint64_t>(cube >> 1) + 1;
+    for (const int exponent : {-98, -97, -80, -60, -53, -52, -51, -40}) {
+      const Extended x = FromBits({static_cast<std::uint16_t>(16383 + exponent), m});
+      const Extended got = Involute(x);
+      Extended first;
+      const bool first_decides = detail::InvoluteWithLimbs(x, 2, &first);
+      const bool ok = ToBits(got).significand == want && SameBits(got, Reference(x)) &&
+                      (exponent > -97 && exponent <= -53 ? !first_decides : true) &&
+                      (exponent == -40 ? first_decides : true);
+      if (!ok && ++failures <= 10)
+        ADD_FAILURE() << "n = " << n << ", 2^" << exponent << ": " << Bits(got) << ", first "
+                      << (first_decides ? "decides" : "open");
+      ++checked;
+    }
+  }
+  EXPECT_EQ(checked, 1702 * 8);
+}
+
+// Every wider attempt decides what the first one decides, and alike: the 4-,
+// 8- and 16-limb series (which the random draws almost never reach) agree
+// with Involute, and so does the widest rounded as it is.
+TEST(InvoluteRounding, EveryPrecisionAgrees) {
+  Draw draw(1024);
+  long failures = 0;
+  for (long i = 0; i < 2000; ++i) {
+    const Extended x = i % 2 ? draw.Degrees() : draw.LogUniform();
+    const Extended want = Involute(x);
+    for (const int limbs : {4, 8, 16, -16}) {
+      Extended got;
+      if (!(detail::InvoluteWithLimbs(x, limbs, &got) && SameBits(got, want)) && ++failures <= 10)
+        ADD_FAILURE() << Bits(x) << " at " << limbs << " limbs";
+    }
+  }
+}
 
 // v with its sign bit flipped (0 - v would turn -0 into +0).
 Extended Negated(Extended v) {

@@ -108,7 +108,8 @@ ModelReading ModelRead(const std::string& digits, long frac_digits, long exponen
 std::string ModelFormat(Extended v, const DisplayRule& rule) {
   const std::string zero = "0." + std::string(static_cast<size_t>(rule.decimals), '0');
   if (v == 0 || Classify(v) == FP_SUBNORMAL) return zero;
-  int e = static_cast<int>(std::floor(std::ilogb(static_cast<long double>(v)) * 19728.0 / 65536.0)) + 1;
+  int e =
+      static_cast<int>(std::floor(std::ilogb(static_cast<long double>(v)) * 19728.0 / 65536.0)) + 1;
   Mp m;
   mpfr_set_ld(m.x, static_cast<long double>(Abs(v)), MPFR_RNDN);
   if (rule.first_rounding_digits - e != 0) ModelScale(m, rule.first_rounding_digits - e);
@@ -288,7 +289,8 @@ TEST_P(FormatNumberModel, MatchesTheStepByStepRule) {
     values.push_back(v);
   }
   for (int k = -3; k <= 30; ++k) {
-    Extended v = k < 0 ? 1 / number_text_powers::kPow10Units[-k] : number_text_powers::kPow10Units[k];
+    Extended v =
+        k < 0 ? 1 / number_text_powers::kPow10Units[-k] : number_text_powers::kPow10Units[k];
     for (int u = 0; u < 4; ++u) v = NextAfter(v, 0.0L);
     for (int u = 0; u < 8; ++u, v = NextAfter(v, kInf)) values.push_back(v);
   }

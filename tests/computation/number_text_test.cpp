@@ -7,6 +7,7 @@
 #include <string>
 
 #include "computation/fp_setting.h"
+#include "computation/number_text_detail.h"
 #include "tests/support/extended_bits.h"
 
 namespace computation {
@@ -170,6 +171,27 @@ INSTANTIATE_TEST_SUITE_P(
 
 // --- Display: the table -------------------------------------------------------
 
+// The texts below are those of the display rule with two decimals, six
+// significant digits, the exponent form from a million and a first rounding
+// to 18 digits, spelt out here rather than taken from kDisplayRule: they test
+// the formatter for that rule whatever the program's rule becomes, and the
+// program's own rule is checked against the MPFR model
+// (number_text_model_test.cpp) and pinned by the test that follows.
+constexpr DisplayRule kTwoDecimals{
+    .decimals = 2, .significant_digits = 6, .exponent_form_from = 6, .first_rounding_digits = 18};
+
+std::string FormatTwoDecimals(Extended v, Separators separators) {
+  return number_text_detail::Format<kTwoDecimals>(v, separators);
+}
+
+// The program's display rule: the one place a change of it is confirmed.
+TEST(DisplayRule, IsTwoDecimalsSixDigitsExponentFromAMillion) {
+  EXPECT_EQ(kDisplayRule.decimals, 2);
+  EXPECT_EQ(kDisplayRule.significant_digits, 6);
+  EXPECT_EQ(kDisplayRule.exponent_form_from, 6);
+  EXPECT_EQ(kDisplayRule.first_rounding_digits, 18);
+}
+
 struct FormatCase {
   Extended value;
   const char* dot_comma;   // D ".", T ","
@@ -182,8 +204,8 @@ class FormatNumberTable : public ::testing::TestWithParam<FormatCase> {};
 
 TEST_P(FormatNumberTable, WritesTheRulesText) {
   const FormatCase& c = GetParam();
-  EXPECT_EQ(FormatNumber(c.value, Separators{U'.', U','}), c.dot_comma);
-  EXPECT_EQ(FormatNumber(c.value, Separators{U',', U'\u00A0'}), c.comma_nbsp);
+  EXPECT_EQ(FormatTwoDecimals(c.value, Separators{U'.', U','}), c.dot_comma);
+  EXPECT_EQ(FormatTwoDecimals(c.value, Separators{U',', U'\u00A0'}), c.comma_nbsp);
 }
 
 #define NB "\xC2\xA0"  // U+00A0 in UTF-8
@@ -230,8 +252,8 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{-std::numeric_limits<Extended>::max(), "-1.18973E4932", "-1,18973E4932",
                    "most negative"}));
 
-// The texts of the involute and angle fields for the results of the
-// involute function and of the angle solver.
+// The texts of the involute and angle fields, by the two-decimal rule, for
+// the results of the involute function and of the angle solver.
 INSTANTIATE_TEST_SUITE_P(
     FieldResults, FormatNumberTable,
     ::testing::Values(
@@ -264,7 +286,7 @@ struct SeparatorCase {
 class FormatSeparators : public ::testing::TestWithParam<SeparatorCase> {};
 TEST_P(FormatSeparators, AreWrittenAsUtf8OrLeftOut) {
   const SeparatorCase& c = GetParam();
-  EXPECT_EQ(FormatNumber(c.value, Separators{c.decimal, c.thousands}), c.text);
+  EXPECT_EQ(FormatTwoDecimals(c.value, Separators{c.decimal, c.thousands}), c.text);
 }
 INSTANTIATE_TEST_SUITE_P(Cases, FormatSeparators,
                          ::testing::Values(SeparatorCase{1234567.0L, U'.', 0, "1.23457E06"},

@@ -21,16 +21,17 @@
 #include "computation/involute.h"
 #include "computation/number_text.h"
 #include "computation/separators.h"
+#include "tests/computation/involute_hard_cases.h"
 
 namespace computation {
 namespace {
 
-constexpr int kAngles = 100000;       // uniform in degrees over [0, 90)
-constexpr int kTinyAngles = 20000;    // log-uniform, down to the smallest subnormal
-constexpr int kValues = 100000;       // involute values, uniform over [0, 4]
-constexpr int kTinyValues = 20000;    // log-uniform, down to the smallest subnormal double
-constexpr int kTexts = 100000;        // texts of the reading rule
-constexpr int kFormatted = 100000;    // extended values of every magnitude
+constexpr int kAngles = 100000;     // uniform in degrees over [0, 90)
+constexpr int kTinyAngles = 20000;  // log-uniform, down to the smallest subnormal
+constexpr int kValues = 100000;     // involute values, uniform over [0, 4)
+constexpr int kTinyValues = 20000;  // log-uniform, down to the smallest subnormal double
+constexpr int kTexts = 100000;      // texts of the reading rule
+constexpr int kFormatted = 100000;  // extended values of every magnitude
 
 class Out {
  public:
@@ -49,9 +50,7 @@ class Out {
     const ExtendedBits b = ToBits(v);
     return Hex(b.signExponent, 4).Text(":").Hex(b.significand, 16);
   }
-  Out& Value(double d) {
-    return Hex(std::bit_cast<std::uint64_t>(d), 16);
-  }
+  Out& Value(double d) { return Hex(std::bit_cast<std::uint64_t>(d), 16); }
   void End() {
     line_.push_back('\n');
     std::fwrite(line_.data(), 1, line_.size(), file_);
@@ -69,7 +68,8 @@ Extended Unit(std::uint64_t u) { return static_cast<Extended>(u) / 0x1p64L; }
 // A positive extended with a random significand and a biased exponent in
 // [low, high].
 Extended Scaled(std::mt19937_64& random, int low, int high) {
-  const auto biased = static_cast<std::uint16_t>(low + static_cast<int>(random() % (high - low + 1)));
+  const auto biased =
+      static_cast<std::uint16_t>(low + static_cast<int>(random() % (high - low + 1)));
   const std::uint64_t m = random() | (biased == 0 ? 0 : std::uint64_t{1} << 63);
   return FromBits({biased, biased == 0 ? m >> 1 : m});
 }
@@ -83,6 +83,8 @@ void Involutes(Out& out, std::mt19937_64& random) {
   // Angles as the angle field gives them: degrees times kRadiansPerDegree.
   for (int i = 0; i < kAngles; ++i) emit(Unit(random()) * 90 * kRadiansPerDegree);
   for (int i = 0; i < kTinyAngles; ++i) emit(Scaled(random, 0, 16382));
+  // The arguments hardest to round that Involute's tests know.
+  for (const testing_hard::HardRow& row : testing_hard::kHardRows) emit(FromBits(row.x));
   // The ends of the domain and whole degrees.
   for (int d = 0; d < 90; ++d) emit(static_cast<Extended>(d) * kRadiansPerDegree);
   emit(FromBits({0x0000, 1}));

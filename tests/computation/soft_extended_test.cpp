@@ -9,6 +9,7 @@
 
 #include <cfloat>
 #include <cinttypes>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -67,6 +68,7 @@ void PrintTo(const OperationCase& c, std::ostream* os) { *os << c.op << ": " << 
 
 // The results are the x87 unit's (the test against it below confirms them on
 // the host).
+// clang-format off
 const OperationCase kOperations[] = {
     {.a = {0x3FFF, 0x8000000000000000}, .op = '+', .b = {0x3FBF, 0x8000000000000000}, .result = {0x3FFF, 0x8000000000000000}, .why = "1 + 2^-64: a tie, to even (1)"},
     {.a = {0x3FFF, 0x8000000000000001}, .op = '+', .b = {0x3FBF, 0x8000000000000000}, .result = {0x3FFF, 0x8000000000000002}, .why = "odd + half ulp: a tie, to even (up)"},
@@ -111,6 +113,7 @@ const OperationCase kOperations[] = {
     {.a = {0x4000, 0x0000000000000001}, .op = '+', .b = {0x3FFF, 0x8000000000000000}, .result = {0xFFFF, 0xC000000000000000}, .why = "an unnormal operand: the indefinite"},
     {.a = {0x0001, 0xFFFFFFFFFFFFFFFF}, .op = '*', .b = {0x3FFE, 0x8000000000000000}, .result = {0x0001, 0x8000000000000000}, .why = "a subnormal tie rounding up to the smallest normal"},
 };
+// clang-format on
 
 class Operation : public testing::TestWithParam<OperationCase> {};
 
@@ -131,6 +134,7 @@ struct LiteralCase {
 };
 void PrintTo(const LiteralCase& c, std::ostream* os) { *os << c.why; }
 
+// clang-format off
 const LiteralCase kLiterals[] = {
     {.literal = 0x1p0L, .result = {0x3FFF, 0x8000000000000000}, .why = "1"},
     {.literal = -0x1.8p1L, .result = {0xC000, 0xC000000000000000}, .why = "-3"},
@@ -146,6 +150,7 @@ const LiteralCase kLiterals[] = {
     {.literal = 0xAE3511626ED559F0p+15244L, .result = {0x7BCA, 0xAE3511626ED559F0}, .why = "10^4608 of the reading rule's table"},
     {.literal = 0x8EFA351294E9C8AEp-69L, .result = {0x3FF9, 0x8EFA351294E9C8AE}, .why = "pi/180"},
 };
+// clang-format on
 
 class Literal : public testing::TestWithParam<LiteralCase> {};
 
@@ -167,6 +172,7 @@ struct ToDoubleCase {
 };
 void PrintTo(const ToDoubleCase& c, std::ostream* os) { *os << c.why; }
 
+// clang-format off
 const ToDoubleCase kToDouble[] = {
     {.value = {0x3FFF, 0x8000000000000400}, .result = 0x3FF0000000000000, .why = "a tie, to even"},
     {.value = {0x3FFF, 0x8000000000000C00}, .result = 0x3FF0000000000002, .why = "a tie, up to even"},
@@ -187,6 +193,7 @@ const ToDoubleCase kToDouble[] = {
     {.value = {0xFFFF, 0xC000000000000000}, .result = 0xFFF8000000000000, .why = "the indefinite"},
     {.value = {0x3FF9, 0x8EFA351294E9C8AE}, .result = 0x3F91DF46A2529D39, .why = "pi/180"},
 };
+// clang-format on
 
 class ToDouble : public testing::TestWithParam<ToDoubleCase> {};
 
@@ -198,7 +205,8 @@ TEST_P(ToDouble, IsRoundedOnce) {
 INSTANTIATE_TEST_SUITE_P(Conversions, ToDouble, testing::ValuesIn(kToDouble));
 
 TEST(SoftExtendedConversions, FromDoubleAndIntegersAreExact) {
-  EXPECT_EQ(Of(0x1p-1074), (Fields{0x3BCD, 0x8000000000000000}));  // a subnormal double, normal here
+  EXPECT_EQ(Of(0x1p-1074),
+            (Fields{0x3BCD, 0x8000000000000000}));  // a subnormal double, normal here
   EXPECT_EQ(Of(-0.0), (Fields{0x8000, 0}));
   EXPECT_EQ(Of(0.1), (Fields{0x3FFB, 0xCCCCCCCCCCCCD000}));
   EXPECT_EQ(Of(UINT64_MAX), (Fields{0x403E, 0xFFFFFFFFFFFFFFFF}));
@@ -207,10 +215,51 @@ TEST(SoftExtendedConversions, FromDoubleAndIntegersAreExact) {
   EXPECT_EQ(Of(0), (Fields{0x0000, 0}));
   EXPECT_EQ(static_cast<std::uint64_t>(Soft({0x403E, 0xFFFFFFFFFFFFFFFF})), UINT64_MAX);
   EXPECT_EQ(static_cast<std::uint64_t>(Soft({0x3FFF, 0xFFFFFFFFFFFFFFFF})), 1u);  // truncated
-  EXPECT_EQ(static_cast<int>(Soft({0xC000, 0xE000000000000000})), -3);            // -3.5 toward zero
-  EXPECT_EQ(static_cast<std::int64_t>(Soft({0x403E, 0x8000000000000000})), INT64_MIN);  // 2^63: out of range
+  EXPECT_EQ(static_cast<int>(Soft({0xC000, 0xE000000000000000})), -3);  // -3.5 toward zero
+  EXPECT_EQ(static_cast<std::int64_t>(Soft({0x403E, 0x8000000000000000})),
+            INT64_MIN);  // 2^63: out of range
   EXPECT_EQ(static_cast<unsigned>(Soft({0x3FFE, 0xFFFFFFFFFFFFFFFF})), 0u);
 }
+
+// The x87 unit's classification, odd encodings included.
+struct ClassCase {
+  Fields value;
+  const char* kind;
+  const char* why;
+};
+void PrintTo(const ClassCase& c, std::ostream* os) { *os << c.why; }
+
+const char* KindOf(SoftExtended v) {
+  return v.isNan()         ? "nan"
+         : v.isInf()       ? "inf"
+         : v.isZero()      ? "zero"
+         : v.isSubnormal() ? "sub"
+                           : "normal";
+}
+
+// clang-format off
+const ClassCase kClasses[] = {
+    {.value = {0x3FFF, 0x8000000000000000}, .kind = "normal", .why = "1"},
+    {.value = {0x8000, 0x0000000000000000}, .kind = "zero", .why = "-0"},
+    {.value = {0x0000, 0x0000000000000001}, .kind = "sub", .why = "the smallest subnormal"},
+    {.value = {0x0000, 0x8000000000000001}, .kind = "normal", .why = "a pseudo-denormal: integer bit set, exponent 0"},
+    {.value = {0xFFFF, 0x8000000000000000}, .kind = "inf", .why = "-inf"},
+    {.value = {0x7FFF, 0xC000000000000000}, .kind = "nan", .why = "a quiet NaN"},
+    {.value = {0x7FFF, 0x8000000000000001}, .kind = "nan", .why = "a signalling NaN"},
+    {.value = {0x7FFF, 0x0000000000000000}, .kind = "nan", .why = "a pseudo-infinity: integer bit clear"},
+    {.value = {0x7FFF, 0x4000000000000000}, .kind = "nan", .why = "a pseudo-NaN"},
+    {.value = {0x4000, 0x0000000000001234}, .kind = "nan", .why = "an unnormal"},
+    {.value = {0x0001, 0x0000000000000000}, .kind = "nan", .why = "an unnormal zero"},
+};
+// clang-format on
+
+class Classification : public testing::TestWithParam<ClassCase> {};
+
+TEST_P(Classification, IsTheX87Units) {
+  EXPECT_STREQ(KindOf(Soft(GetParam().value)), GetParam().kind);
+}
+
+INSTANTIATE_TEST_SUITE_P(Encodings, Classification, testing::ValuesIn(kClasses));
 
 TEST(SoftExtendedComparisons, OrderAsTheRealNumbers) {
   const SoftExtended nan = Soft({0x7FFF, 0xC000000000000000});
@@ -220,7 +269,8 @@ TEST(SoftExtendedComparisons, OrderAsTheRealNumbers) {
   EXPECT_TRUE(subnormal > minus_zero && -subnormal < minus_zero && -two < -one);
   EXPECT_FALSE(nan == nan || nan < one || nan > one || nan <= nan || nan >= nan);
   EXPECT_TRUE(nan != nan);
-  EXPECT_TRUE(std::numeric_limits<SoftExtended>::infinity() > std::numeric_limits<SoftExtended>::max());
+  EXPECT_TRUE(std::numeric_limits<SoftExtended>::infinity() >
+              std::numeric_limits<SoftExtended>::max());
 }
 
 #ifdef INVOLUTE_TEST_AGAINST_X87
@@ -268,6 +318,16 @@ class AgainstX87 : public testing::Test {
 TEST_F(AgainstX87, TheTablesAreTheUnitsResults) {
   for (const OperationCase& c : kOperations)
     EXPECT_EQ(Of(HardApply(c.op, Hard(c.a), Hard(c.b))), c.result) << c.why;
+  for (const ClassCase& c : kClasses) {
+    const long double v = Hard(c.value);
+    const int k = std::fpclassify(v);
+    const char* kind = k == FP_NAN         ? "nan"
+                       : k == FP_INFINITE  ? "inf"
+                       : k == FP_ZERO      ? "zero"
+                       : k == FP_SUBNORMAL ? "sub"
+                                           : "normal";
+    EXPECT_STREQ(kind, c.kind) << c.why;
+  }
   for (const ToDoubleCase& c : kToDouble) {
     volatile long double v = Hard(c.value);
     EXPECT_EQ(std::bit_cast<std::uint64_t>(static_cast<double>(v)), c.result) << c.why;

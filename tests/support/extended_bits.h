@@ -77,6 +77,8 @@ inline Extended Ldexp(Extended v, int e) {
 namespace computation {
 // A SoftExtended in test messages and GoogleTest's failure output, as Bits
 // writes it.
-inline std::ostream& operator<<(std::ostream& os, SoftExtended v) { return os << testing_bits::Bits(v); }
+inline std::ostream& operator<<(std::ostream& os, SoftExtended v) {
+  return os << testing_bits::Bits(v);
+}
 }  // namespace computation
 #endif

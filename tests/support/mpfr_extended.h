@@ -15,7 +15,9 @@ namespace computation::testing_bits {
 
 // x exactly (every extended is a long double where long double is the x87
 // format or binary128); m needs at least 64 bits of precision.
-inline void SetMpfr(mpfr_ptr m, Extended x) { mpfr_set_ld(m, static_cast<long double>(x), MPFR_RNDN); }
+inline void SetMpfr(mpfr_ptr m, Extended x) {
+  mpfr_set_ld(m, static_cast<long double>(x), MPFR_RNDN);
+}
 
 // The extended nearest to x, ties to even: with the format's subnormals below
 // 2^-16382, and infinity from 2^16384 on.

@@ -1,6 +1,7 @@
 // Each window painted once when it is shown, and not again while nothing
-// changes: every WM_PAINT of the thread counted, whether the system sends it
-// (UpdateWindow) or the message loop takes it from the queue.
+// changes; a key sets and repaints only the field whose text or colour it
+// changes. Every WM_PAINT and WM_SETTEXT of the thread counted, whether the
+// system sends it (UpdateWindow) or the message loop takes it from the queue.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -17,11 +18,13 @@ namespace {
 
 using namespace win32_test;
 
-std::map<HWND, int> paints;  // WM_PAINTs by window, since the last clear
+std::map<HWND, int> paints;    // WM_PAINTs by window, since the last clear
+std::map<HWND, int> settexts;  // WM_SETTEXTs by window, since the last clear
 
 LRESULT CALLBACK SentHook(int code, WPARAM wParam, LPARAM lParam) {
-  if (code >= 0 && reinterpret_cast<const CWPSTRUCT*>(lParam)->message == WM_PAINT)
-    ++paints[reinterpret_cast<const CWPSTRUCT*>(lParam)->hwnd];
+  const auto* sent = reinterpret_cast<const CWPSTRUCT*>(lParam);
+  if (code >= 0 && sent->message == WM_PAINT) ++paints[sent->hwnd];
+  if (code >= 0 && sent->message == WM_SETTEXT) ++settexts[sent->hwnd];
   return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
@@ -37,7 +40,13 @@ class PaintTest : public ::testing::Test {
     sent_ = SetWindowsHookExW(WH_CALLWNDPROC, SentHook, nullptr, GetCurrentThreadId());
     queued_ = SetWindowsHookExW(WH_GETMESSAGE, QueuedHook, nullptr, GetCurrentThreadId());
     ASSERT_TRUE(sent_ && queued_);
+    // A themed button under the pointer repaints when it turns hot: the
+    // pointer is parked in the screen's far corner, away from both windows,
+    // wherever the test before this one left it.
+    SetCursorPos(GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1);
+    Pump();
     paints.clear();
+    settexts.clear();
   }
   void TearDown() override {
     UnhookWindowsHookEx(sent_);
@@ -87,6 +96,35 @@ TEST_F(PaintTest, AboutWindowIsPaintedOnceWhenFirstShown) {
   ASSERT_TRUE(PumpUntil([&] { return GetForegroundWindow() == about.Form2; }));
   Pump(300);
   ExpectPainted(about.Form2, 1);
+}
+
+// "0" typed over inv's selected "1.00" writes Alfa; "." after it makes
+// "0.", whose angle Alfa shows already: Alfa is neither set nor repainted.
+TEST_F(PaintTest, AKeySetsAndRepaintsOnlyWhatItChanges) {
+  win32_window::TForm1 form(computation::Separators{U'.', U','});
+  form.showAsLaunched(platform::LaunchShow::Normal);
+  ASSERT_TRUE(Activate(form.Form1));
+  ASSERT_TRUE(PumpUntil([&] { return GetFocus() == form.inv; }));
+  Pump();
+  paints.clear();
+  settexts.clear();
+  TypeCharacter(L'0');
+  ASSERT_TRUE(PumpUntil([&] { return TextOf(form.Alfa) == L"0.00"; }));
+  Pump();
+  EXPECT_EQ(settexts[form.Alfa], 1);
+  EXPECT_EQ(settexts[form.inv], 0);  // the typed text is the user's
+  EXPECT_GE(paints[form.Alfa], 1);
+
+  paints.clear();
+  settexts.clear();
+  TypeCharacter(L'.');
+  ASSERT_TRUE(PumpUntil([&] { return TextOf(form.inv) == L"0."; }));
+  Pump();
+  EXPECT_EQ(TextOf(form.Alfa), L"0.00");
+  EXPECT_EQ(settexts[form.Alfa], 0);
+  EXPECT_EQ(paints[form.Alfa], 0);
+  EXPECT_GE(paints[form.inv], 1);
+  EXPECT_EQ(settexts[form.inv], 0);
 }
 
 }  // namespace

@@ -88,7 +88,8 @@ int main(int argc, char* argv[]) {
     about = std::make_unique<QWidget>();
     auto* memo = new QPlainTextEdit(Text(design::AboutText("\n")), about.get());
     memo->setReadOnly(true);
-    memo->setFont(Font(design::kForm2.font));
+    for (const design::Control& c : design::kForm2.controls)
+      if (c.kind == design::Kind::Memo) memo->setFont(Font(c.font));
   }
 
   window.show();
