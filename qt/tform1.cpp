@@ -5,13 +5,16 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPixmap>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QResource>
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolTip>
@@ -25,7 +28,6 @@
 #include "qt/face_colour.h"
 #include "qt/form_builder.h"
 #include "qt/menus.h"
-#include "qt/png_icon.h"
 #include "qt/qt_field.h"
 #include "qt/tform2.h"
 
@@ -123,10 +125,18 @@ class ToolTipOncePerVisit final : public QObject {
 }  // namespace
 
 QIcon TForm1::programIcon() {
-  return qt_window::IconFromPngs({{":/icons/involute-16.png", 16},
-                                  {":/icons/involute-24.png", 24},
-                                  {":/icons/involute-32.png", 32},
-                                  {":/icons/involute-48.png", 48}});
+  QIcon icon;
+  for (const int size : {16, 24, 32, 48}) {
+    // Raw premultiplied ARGB32 (packaging/icon_pixels.cpp), uncompressed:
+    // drawn from the executable's own pages, nothing decoded.
+    const QResource pixels(QStringLiteral(":/icons/involute-%1.argb").arg(size));
+    if (!pixels.isValid() || pixels.compressionAlgorithm() != QResource::NoCompression ||
+        pixels.size() != qint64(size) * size * 4)
+      continue;
+    icon.addPixmap(QPixmap::fromImage(QImage(pixels.data(), size, size, qsizetype(size) * 4,
+                                             QImage::Format_ARGB32_Premultiplied)));
+  }
+  return icon;
 }
 
 void TForm1::prepareScaling() {

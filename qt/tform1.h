@@ -39,8 +39,8 @@ class TForm1 : public QMainWindow {
   static void prepareScaling();
 
   // The program's icon at the sizes of a window's title bar and task bar,
-  // 16 to 48 px (the icon theme has the larger ones); null where the
-  // executable carries no icon resource.
+  // 16 to 48 px (the icon theme has the larger ones), from the pixels the
+  // executable carries (involute::app_icon); null where it carries none.
   static QIcon programIcon();
 
   // Creates the window hidden, laid out for the primary screen's logical

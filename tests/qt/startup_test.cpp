@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QIcon>
+#include <QImage>
+#include <QImageReader>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QProxyStyle>
@@ -42,6 +44,7 @@ class StartupTest : public QObject {
   // First: nothing before it has read an image.
   void startsWithoutImageFormatPlugins();
   void programIconHasTheTitleAndTaskBarSizesOnly();
+  void programIconShowsTheDrawing();
   void everyMainWindowSharesOneApplicationStyle();
   void aStyleSheetLiesOverTheApplicationStyle();
   void menuBarStaysInTheWindowWithoutAskingForAGlobalMenu();
@@ -80,6 +83,21 @@ void StartupTest::programIconHasTheTitleAndTaskBarSizesOnly() {
   // system with every window, they would double the icon's start-up cost.
   const QIcon icon = TForm1::programIcon();
   QCOMPARE(icon.availableSizes(), (QList<QSize>{{16, 16}, {24, 24}, {32, 32}, {48, 48}}));
+}
+
+void StartupTest::programIconShowsTheDrawing() {
+  // The pixels the executable carries are the committed PNGs', exactly.
+  const QIcon icon = TForm1::programIcon();
+  for (const int size : {16, 24, 32, 48}) {
+    const QString png = QStringLiteral(INVOLUTE_ICONS_DIR "/involute-%1.png").arg(size);
+    QImageReader reader(png, "png");
+    const QImage drawing = reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QVERIFY2(!drawing.isNull(), qPrintable(png));
+    const QImage shown =
+        icon.pixmap(size, size).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QCOMPARE(shown.size(), QSize(size, size));
+    QVERIFY2(shown == drawing, qPrintable(QStringLiteral("%1 px differs").arg(size)));
+  }
 }
 
 void StartupTest::everyMainWindowSharesOneApplicationStyle() {

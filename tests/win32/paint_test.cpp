@@ -40,6 +40,11 @@ class PaintTest : public ::testing::Test {
     sent_ = SetWindowsHookExW(WH_CALLWNDPROC, SentHook, nullptr, GetCurrentThreadId());
     queued_ = SetWindowsHookExW(WH_GETMESSAGE, QueuedHook, nullptr, GetCurrentThreadId());
     ASSERT_TRUE(sent_ && queued_);
+    // A themed button under the pointer repaints when it turns hot: the
+    // pointer is parked in the screen's far corner, away from both windows,
+    // wherever the test before this one left it.
+    SetCursorPos(GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1);
+    Pump();
     paints.clear();
     settexts.clear();
   }
