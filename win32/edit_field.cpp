@@ -53,7 +53,7 @@ LRESULT CALLBACK EditField::windowProc(HWND window, UINT message, WPARAM wParam,
     switch (message) {
       case WM_KEYDOWN:
       case WM_SYSKEYDOWN:
-        SendMessageW(self->toolTip_, TTM_POP, 0, 0);
+        if (HWND tip = self->toolTip_(false)) SendMessageW(tip, TTM_POP, 0, 0);
         break;
       case WM_MOUSEMOVE:
       case WM_LBUTTONDOWN:
@@ -62,8 +62,10 @@ LRESULT CALLBACK EditField::windowProc(HWND window, UINT message, WPARAM wParam,
       case WM_MBUTTONUP:
       case WM_RBUTTONDOWN:
       case WM_RBUTTONUP: {
-        MSG relayed{window, message, wParam, lParam, static_cast<DWORD>(GetMessageTime()), {}};
-        SendMessageW(self->toolTip_, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&relayed));
+        if (HWND tip = self->toolTip_(true)) {
+          MSG relayed{window, message, wParam, lParam, static_cast<DWORD>(GetMessageTime()), {}};
+          SendMessageW(tip, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&relayed));
+        }
         break;
       }
       default:

@@ -36,10 +36,13 @@ class EditField final : public fields::Field {
   // The field over `control`, or null when it is not one.
   static EditField* From(HWND control) noexcept;
 
-  // From now on the mouse messages the control gets go to `toolTip`
-  // (TTM_RELAYEVENT), whose tool the control may be, and a key pressed in it
-  // takes the tool-tip away at once (TTM_POP).
-  void relayTo(HWND toolTip) noexcept { toolTip_ = toolTip; }
+  // From now on the mouse messages the control gets go to the tool-tip
+  // `toolTip(true)` returns (TTM_RELAYEVENT), whose tool the control may be,
+  // and a key pressed in it takes away at once (TTM_POP) the one
+  // `toolTip(false)` returns, if any: the tool-tip may be made only when a
+  // pointer first comes, so a start-up nobody points at never pays for it.
+  // `toolTip` answers without throwing; null means none.
+  void relayTo(std::function<HWND(bool make)> toolTip) { toolTip_ = std::move(toolTip); }
 
   // Runs the handler for an EN_CHANGE of the control whose text differs
   // from the text of the last one (some EDIT implementations notify a
@@ -60,7 +63,7 @@ class EditField final : public fields::Field {
 
   HWND edit_;
   WNDPROC editProc_;  // the control's own window procedure
-  HWND toolTip_ = nullptr;
+  std::function<HWND(bool make)> toolTip_;
   std::optional<fields::TextColor> color_;  // unset: never coloured
   std::function<void()> handler_;
   std::wstring notified_;  // the text at creation or at the last notification

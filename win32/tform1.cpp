@@ -37,8 +37,6 @@ TForm1::TForm1(computation::Separators separators) {
   inv = builder_->control("inv");
   Alfa = builder_->control("Alfa");
 
-  buildToolTip();
-
   // The focus starts in inv with its text selected: what is typed first
   // replaces it.
   lastFocus_ = inv;
@@ -47,10 +45,21 @@ TForm1::TForm1(computation::Separators separators) {
   // The fields are linked only now that their initial texts are in place.
   invField_ = std::make_unique<EditField>(inv);
   AlfaField_ = std::make_unique<EditField>(Alfa);
-  // The pointer over either field goes to inv's tool-tip; a key in either
-  // takes it away.
-  invField_->relayTo(ToolTip);
-  AlfaField_->relayTo(ToolTip);
+  // The pointer over either field goes to inv's tool-tip, made when a
+  // pointer first comes to one; a key in either takes it away.
+  const auto toolTip = [this](bool make) noexcept {
+    if (!ToolTip && make && !toolTipTried_) {
+      toolTipTried_ = true;  // a tool-tip that could not be made is not tried again
+      try {
+        buildToolTip();
+      } catch (...) {
+        // The window works without it.
+      }
+    }
+    return ToolTip;
+  };
+  invField_->relayTo(toolTip);
+  AlfaField_->relayTo(toolTip);
   fields_ = std::make_unique<fields::LinkedFields>(*AlfaField_, *invField_, separators);
   invField_->onTextChanged([this] { invChange(); });
   AlfaField_->onTextChanged([this] { AlfaChange(); });

@@ -67,7 +67,7 @@ class TForm1 {
   HWND Label7 = nullptr;
   HWND Alfa = nullptr;
   HWND Label8 = nullptr;
-  HWND ToolTip = nullptr;  // inv's
+  HWND ToolTip = nullptr;  // inv's; made when a pointer first comes to a field
 
   void N2Click();  // File > Exit: closes the window, which ends the program
   void N4Click();  // Help > About: shows, raises and activates the About window
@@ -89,6 +89,7 @@ class TForm1 {
   TForm2* about_ = nullptr;
   HWND lastFocus_ = nullptr;            // given back when the window is activated
   bool aboutHiddenByMinimise_ = false;  // brought back on restore
+  bool toolTipTried_ = false;           // ToolTip made, or tried once
 };
 
 }  // namespace win32_window

@@ -446,8 +446,11 @@ INSTANTIATE_TEST_SUITE_P(Ways, ClosingTest,
                          });
 
 TEST_F(TForm1Test, ToolTipOnInvAloneAppearsAndGoes) {
+  // Made when a pointer first comes to a field, if not before.
+  const RECT inv = WindowRectOf(form_->inv);
+  SetCursorPos(inv.left + 10, (inv.top + inv.bottom) / 2);
+  ASSERT_TRUE(PumpUntil([&] { return form_->ToolTip != nullptr; }, 3000));
   HWND tip = form_->ToolTip;
-  ASSERT_TRUE(tip);
   ASSERT_EQ(SendMessageW(tip, TTM_GETTOOLCOUNT, 0, 0), 1);
   wchar_t text[80] = {};
   TOOLINFOW tool{};
@@ -460,8 +463,6 @@ TEST_F(TForm1Test, ToolTipOnInvAloneAppearsAndGoes) {
   EXPECT_EQ(SendMessageW(tip, TTM_GETDELAYTIME, TTDT_AUTOPOP, 0), 2500);
 
   // The pointer rests on inv: the tip appears, then goes by itself.
-  const RECT inv = WindowRectOf(form_->inv);
-  SetCursorPos(inv.left + 10, (inv.top + inv.bottom) / 2);
   Pump(50);
   SetCursorPos(inv.left + 12, (inv.top + inv.bottom) / 2);
   ASSERT_TRUE(PumpUntil([&] { return IsWindowVisible(tip) != FALSE; }, 3000));
