@@ -1,7 +1,6 @@
 #include "computation/number_text.h"
 
 #include <cstdint>
-#include <cstring>
 #include <limits>
 
 #include "computation/number_text_detail.h"
@@ -17,23 +16,10 @@ using number_text_detail::kScaleLimit;
 
 constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// Long digit runs are skipped eight bytes at a time.
-std::uint64_t Load8(const char* p) {
-  std::uint64_t w;
-  std::memcpy(&w, p, 8);
-  return w;
-}
-constexpr std::uint64_t kEightZeros = 0x3030303030303030;
-
-// True when all eight bytes are '0'..'9': each is 0x3X, and X + 6 does not
-// carry out of the low nibble.
-constexpr bool AllDigits(std::uint64_t w) {
-  constexpr std::uint64_t kHigh = 0xF0F0F0F0F0F0F0F0;
-  return (w & kHigh) == kEightZeros && ((w + 0x0606060606060606) & kHigh) == kEightZeros;
-}
-
+// The end of the digit run that starts at p. A byte at a time: skipping
+// eight bytes at a time won only on pasted texts of thousands of digits, and
+// lost on the texts typed into the fields (bench/number_text_bench).
 const char* SkipDigits(const char* p, const char* end) {
-  while (end - p >= 8 && AllDigits(Load8(p))) p += 8;
   while (p != end && IsDigit(*p)) ++p;
   return p;
 }
@@ -48,15 +34,7 @@ Extended ReadInteger(const char* begin, const char* end) {
   constexpr std::uint64_t kExactLimit = (UINT64_MAX - 9) / 10;
   std::uint64_t exact = 0;
   const char* p = begin;
-  while (p != end) {  // leading zeros keep it 0
-    if (end - p >= 8 && Load8(p) == kEightZeros) {
-      p += 8;
-    } else if (*p == '0' || *p == '.') {
-      ++p;
-    } else {
-      break;
-    }
-  }
+  while (p != end && (*p == '0' || *p == '.')) ++p;  // leading zeros keep it 0
   for (; p != end && exact <= kExactLimit; ++p) {
     if (*p != '.') exact = exact * 10 + static_cast<unsigned>(*p - '0');
   }
@@ -100,7 +78,7 @@ ReadResult ReadNumber(std::string_view text) {
     if (p == end || !IsDigit(*p)) return {};
     const std::uint64_t cap = frac_digits + kScaleLimit;
     const std::uint64_t grows_past_cap = cap / 10;           // above it, exponent * 10 > cap
-    while (end - p >= 8 && Load8(p) == kEightZeros) p += 8;  // leading zeros change nothing
+    while (p != end && *p == '0') ++p;  // leading zeros change nothing
     for (; p != end && IsDigit(*p); ++p) {
       if (exponent > grows_past_cap) {
         exponent = cap + 1;

@@ -11,8 +11,10 @@
 
 #include <string>
 
+#include "design/forms.h"
 #include "tests/win32/form1_fixture.h"
 #include "tests/win32/window_test.h"
+#include "win32/text.h"
 
 namespace {
 
@@ -57,6 +59,8 @@ using AccessibilityTest = MainWindowTest;
 
 TEST_F(AccessibilityTest, CoveredControlsAreInvisibleToScreenReadersTheOthersNot) {
   CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+  const std::wstring label4 =
+      win32_window::Wide(design::ControlNamed(design::kForm1, "Label4").text);
   const struct {
     const char* name;
     HWND window;
@@ -70,7 +74,7 @@ TEST_F(AccessibilityTest, CoveredControlsAreInvisibleToScreenReadersTheOthersNot
       {"Label3", form_->Label3, true, nullptr},
       {"inv", form_->inv, false, nullptr},
       {"Alfa", form_->Alfa, false, nullptr},
-      {"Label4", form_->Label4, false, L"Значение инволюты X="},
+      {"Label4", form_->Label4, false, label4.c_str()},  // the design's caption
       {"Panel2", form_->Panel2, false, nullptr},
   };
   for (const auto& control : controls) {

@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/window_cases.h"
 #include "tests/win32/window_test.h"
+#include "win32/text.h"
 #include "win32/tform1.h"
 #include "win32/tform2.h"
 
@@ -108,8 +110,10 @@ TEST_F(PaintTest, AKeySetsAndRepaintsOnlyWhatItChanges) {
   Pump();
   paints.clear();
   settexts.clear();
+  const std::wstring angle = win32_window::Wide(
+      fields::testing::ShownFor(fields::testing::Edited::inv, "0", form.separators()));
   TypeCharacter(L'0');
-  ASSERT_TRUE(PumpUntil([&] { return TextOf(form.Alfa) == L"0.00"; }));
+  ASSERT_TRUE(PumpUntil([&] { return TextOf(form.Alfa) == angle; }));
   Pump();
   EXPECT_EQ(settexts[form.Alfa], 1);
   EXPECT_EQ(settexts[form.inv], 0);  // the typed text is the user's
@@ -120,7 +124,7 @@ TEST_F(PaintTest, AKeySetsAndRepaintsOnlyWhatItChanges) {
   TypeCharacter(L'.');
   ASSERT_TRUE(PumpUntil([&] { return TextOf(form.inv) == L"0."; }));
   Pump();
-  EXPECT_EQ(TextOf(form.Alfa), L"0.00");
+  EXPECT_EQ(TextOf(form.Alfa), angle);
   EXPECT_EQ(settexts[form.Alfa], 0);
   EXPECT_EQ(paints[form.Alfa], 0);
   EXPECT_GE(paints[form.inv], 1);
