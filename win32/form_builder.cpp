@@ -66,8 +66,9 @@ HICON ProgramIcon(int metricX, int metricY) {
 }
 
 // A covered control (the design's `covered`): enabled and visible, yet it
-// never holds the focus, takes no keyboard or mouse input, and tells screen
-// readers it is invisible. A focus given to one (a click through a gap, an
+// never holds the focus, takes no keyboard or mouse input, tells screen
+// readers it is invisible, and draws nothing: the later sibling over it
+// would clip all it drew, so its painting is only validated. A focus given to one (a click through a gap, an
 // accessibility tool) goes on at once to the control that had it, when that
 // is a tab stop of the same form, or else to the form's first field, kept in
 // the control's user data. The control's own procedure answers the rest.
@@ -86,6 +87,16 @@ LRESULT CoveredMessage(HWND control, UINT message, WPARAM wParam, LPARAM lParam)
       SetFocus(back ? previous : reinterpret_cast<HWND>(GetWindowLongPtrW(control, GWLP_USERDATA)));
       return 0;
     }
+    case WM_PAINT: {
+      PAINTSTRUCT paint;
+      BeginPaint(control, &paint);
+      EndPaint(control, &paint);
+      return 0;
+    }
+    case WM_NCPAINT:
+      return 0;
+    case WM_ERASEBKGND:
+      return 1;
     case WM_MOUSEACTIVATE:
       return MA_NOACTIVATE;
     case WM_KEYDOWN:
