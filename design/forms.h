@@ -9,7 +9,9 @@
 //
 // The main window, Form1 (kForm1), 120 dpi:
 //   control     what it is for
-//   MainMenu1   the menu bar: N1 "Файл" with N2 "Выход", N3 "Справка" with N4 "О программе"
+//   MainMenu1   the menu bar: N1 "Файл" with N2 "Выход"; N5 "Вид" with the
+//               precision (N6-N9), the angle form (N11), the decimal comma
+//               (N12) and the table window (N14); N3 "Справка" with N4 "О программе"
 //   StatusBar1  status bar along the bottom; never shows a text
 //   Panel1      the first panel; all it holds is covered by Panel2
 //   Label1      caption of Edit1 (covered)
@@ -108,11 +110,18 @@ struct Control {
   bool covered = false;
 };
 
+// What a menu entry is: a plain command, one of a group of radio items (the
+// consecutive Radio entries of one submenu, exactly one checked), an on/off
+// check item, or a separator line (no name is ever asked for, no caption).
+enum class MenuKind { Command, Radio, Check, Separator };
+
 struct MenuItem {
   std::string_view name;
   std::string_view purpose;
   std::string_view caption;      // no accelerator key
   std::string_view parent = {};  // the submenu's name; empty: the menu bar
+  MenuKind kind = MenuKind::Command;
+  bool checked = false;  // Radio and Check: the state at start-up
 };
 
 struct ToolTip {
@@ -276,6 +285,50 @@ inline constexpr std::array kForm1Controls = InFormFont(kForm1Font, kForm1Writte
 inline constexpr std::array kForm1Menu{
     MenuItem{.name = "N1", .purpose = "File menu", .caption = "Файл"},
     MenuItem{.name = "N2", .purpose = "File > Exit", .caption = "Выход", .parent = "N1"},
+    MenuItem{.name = "N5", .purpose = "View menu", .caption = "Вид"},
+    MenuItem{.name = "N6",
+             .purpose = "View > 2 decimals (the designed display)",
+             .caption = "2 знака после запятой",
+             .parent = "N5",
+             .kind = MenuKind::Radio,
+             .checked = true},
+    MenuItem{.name = "N7",
+             .purpose = "View > 4 decimals",
+             .caption = "4 знака после запятой",
+             .parent = "N5",
+             .kind = MenuKind::Radio},
+    MenuItem{.name = "N8",
+             .purpose = "View > 6 decimals",
+             .caption = "6 знаков после запятой",
+             .parent = "N5",
+             .kind = MenuKind::Radio},
+    MenuItem{.name = "N9",
+             .purpose = "View > 8 decimals",
+             .caption = "8 знаков после запятой",
+             .parent = "N5",
+             .kind = MenuKind::Radio},
+    MenuItem{.name = "N10",
+             .purpose = "View: separator",
+             .caption = "",
+             .parent = "N5",
+             .kind = MenuKind::Separator},
+    MenuItem{.name = "N11",
+             .purpose = "View > angles in degrees, minutes, seconds",
+             .caption = "Градусы, минуты, секунды",
+             .parent = "N5",
+             .kind = MenuKind::Check},
+    MenuItem{.name = "N12",
+             .purpose = "View > the regional decimal separator typed",
+             .caption = "Ввод с запятой",
+             .parent = "N5",
+             .kind = MenuKind::Check},
+    MenuItem{.name = "N13",
+             .purpose = "View: separator",
+             .caption = "",
+             .parent = "N5",
+             .kind = MenuKind::Separator},
+    MenuItem{
+        .name = "N14", .purpose = "View > the table window", .caption = "Таблица…", .parent = "N5"},
     MenuItem{.name = "N3", .purpose = "Help menu", .caption = "Справка"},
     MenuItem{.name = "N4", .purpose = "Help > About", .caption = "О программе", .parent = "N3"},
 };

@@ -39,6 +39,11 @@ void LinkedFields::setSeparators(computation::Separators separators) { separator
 
 computation::Separators LinkedFields::separators() const { return separators_; }
 
+// A first cut: the choice is kept, not yet applied.
+void LinkedFields::setChoice(computation::TextChoice choice) { choice_ = choice; }
+
+computation::TextChoice LinkedFields::choice() const { return choice_; }
+
 void LinkedFields::write(Field& target, const std::string& text) {
   {
     FlagScope scope(writing_);

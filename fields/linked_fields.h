@@ -3,6 +3,7 @@
 // into the other; a text that cannot be accepted turns its own field red.
 #pragma once
 
+#include "computation/field_texts.h"
 #include "computation/separators.h"
 #include "fields/field.h"
 
@@ -28,6 +29,14 @@ class LinkedFields {
   // nothing: texts already shown stay as they are.
   void setSeparators(computation::Separators separators);
   computation::Separators separators() const;
+
+  // The View menu's choice (precision, angle form, decimal comma) the next
+  // text is read and shown by. The field the user last typed or pasted into
+  // keeps its text and the other field is computed again from it, exactly as
+  // if that text had just been typed; before the user has typed anything,
+  // nothing is computed. Throws FloatingPointOverflow as the handlers do.
+  void setChoice(computation::TextChoice choice);
+  computation::TextChoice choice() const;
 
   // Handles a change of Alfa's text, an angle a in degrees.
   // Accepted when the text reads as a number (extended precision) in the
@@ -69,6 +78,7 @@ class LinkedFields {
   Field& Alfa_;
   Field& inv_;
   computation::Separators separators_;
+  computation::TextChoice choice_;
   bool writing_ = false;  // true only inside write()'s setText
 };
 
