@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <ostream>
@@ -29,6 +30,9 @@ const Separators kDot{U'.', U','};
 const Separators kRussian{U',', U'\u00A0'};  // as the Russian regional setting gives them
 #define NBSP "\xC2\xA0"                      // U+00A0 in UTF-8
 
+// The results the tests pin, worked out with MPFR: inv(1°) = 1.77e-06,
+// inv(20°) = 0.0149044, inv(45°) = 0.214602; the angle of 1 is 64.8742°.
+
 constexpr std::optional<TextColor> kWindowText = std::nullopt;  // never coloured
 constexpr std::optional<TextColor> kBlack = TextColor::Black;
 constexpr std::optional<TextColor> kRed = TextColor::Red;
@@ -36,7 +40,6 @@ constexpr std::optional<TextColor> kRed = TextColor::Red;
 using testing::Edited;
 using testing::ExpectedFields;
 using testing::KeyCase;
-using testing::ShownFor;
 
 }  // namespace
 }  // namespace fields
@@ -105,7 +108,7 @@ std::string CaseName(const ::testing::TestParamInfo<SharedCase>& info) {
 }
 
 // Fake fields that start as the window's do, typed into key by key: after
-// each key both show what ExpectedFields says, and only the other field is
+// each key both show what the row's steps say, and only the other field is
 // ever set, once per key when the key is accepted.
 class SharedCaseTest : public ::testing::TestWithParam<SharedCase> {};
 
@@ -113,7 +116,7 @@ TEST_P(SharedCaseTest, EachKeyShowsWhatTheWindowMust) {
   const SharedCase& c = GetParam();
   Rig rig(c.separators, std::string(design::ControlNamed(design::kForm1, "Alfa").text),
           std::string(design::ControlNamed(design::kForm1, "inv").text));
-  ExpectedFields expected(c.separators);
+  ExpectedFields expected(c.row.name, c.separators);
   for (const std::string& text : testing::Keystrokes("", c.row.keys)) {
     SCOPED_TRACE("after \"" + text + "\"");
     rig.log.clear();
@@ -130,6 +133,7 @@ TEST_P(SharedCaseTest, EachKeyShowsWhatTheWindowMust) {
       EXPECT_TRUE(rig.log.empty());
     }
   }
+  EXPECT_TRUE(expected.done()) << "the row has steps beyond its keys";
 }
 
 INSTANTIATE_TEST_SUITE_P(Typed, SharedCaseTest,
@@ -138,59 +142,90 @@ INSTANTIATE_TEST_SUITE_P(Rejected, SharedCaseTest,
                          ::testing::ValuesIn(WithBothSeparators(testing::kRejectedCases)),
                          CaseName);
 
-const KeyCase& Row(std::string_view name) {
-  for (const std::span<const KeyCase> rows : {std::span<const KeyCase>(testing::kTypedCases),
-                                              std::span<const KeyCase>(testing::kRejectedCases)})
-    for (const KeyCase& row : rows)
-      if (row.name == name) return row;
-  throw std::logic_error("no shared case " + std::string(name));
+// The last step of a shared row.
+testing::KeyStep LastStep(std::string_view row) {
+  const std::vector<testing::KeyStep> steps = testing::StepsOf(row);
+  if (steps.empty()) throw std::logic_error("no steps for the row " + std::string(row));
+  return steps.back();
 }
 
-// The shared rows sit where they say, under the display rule of the moment:
-// a change of kDisplayRule or of a range that moves a row off its boundary
-// fails here, by name, rather than leaving a row that tests nothing.
-TEST(SharedCases, EachRowSitsOnItsRule) {
-  computation::ApplyFloatingPointSetting();
+std::vector<std::string> TypedTexts(std::string_view row) {
+  std::vector<std::string> texts;
+  for (const testing::KeyStep& step : testing::StepsOf(row)) texts.emplace_back(step.typed);
+  return texts;
+}
+
+// The steps are the rows' keys, one a key, read as each table says: every
+// key of kTypedCases accepted, the last of kRejectedCases rejected, the
+// overflow's last key the only overflow; no step belongs to no row.
+TEST(SharedCases, EachRowHasOneStepPerKey) {
+  using testing::Read;
+  std::vector<std::string_view> rows;
   for (const KeyCase& row : testing::kTypedCases) {
-    ExpectedFields expected(kDot);
-    for (const std::string& text : testing::Keystrokes("", row.keys)) {
-      expected.edit(row.field, text);
-      EXPECT_TRUE(expected.accepted()) << row << ": \"" << text << "\" every key is accepted";
-    }
+    rows.push_back(row.name);
+    EXPECT_EQ(TypedTexts(row.name), testing::Keystrokes("", row.keys)) << row;
+    for (const testing::KeyStep& step : testing::StepsOf(row.name))
+      EXPECT_EQ(step.read, Read::Accepted) << row << ": \"" << step.typed << '"';
   }
   for (const KeyCase& row : testing::kRejectedCases) {
-    ExpectedFields expected(kDot);
-    expected.type(row.field, "", row.keys);
-    EXPECT_FALSE(expected.accepted() || expected.overflow()) << row << ": the last key is rejected";
+    rows.push_back(row.name);
+    EXPECT_EQ(TypedTexts(row.name), testing::Keystrokes("", row.keys)) << row;
+    EXPECT_EQ(LastStep(row.name).read, Read::Rejected) << row;
   }
-  // An involute shown for an angle, typed into inv: accepted or not.
-  const auto invAccepts = [](const std::string& text) {
-    ExpectedFields expected(kDot);
-    expected.edit(Edited::inv, text);
-    return expected.accepted();
-  };
-  EXPECT_TRUE(invAccepts(ShownFor(Edited::Alfa, std::string(Row("Alfa_79_49").keys), kDot)));
-  EXPECT_FALSE(invAccepts(ShownFor(Edited::Alfa, std::string(Row("Alfa_80").keys), kDot)));
-  EXPECT_NE(ShownFor(Edited::Alfa, std::string(Row("Alfa_89_99").keys), kDot).find(','),
-            std::string::npos);
-  // The angle of 0.004, typed back into Alfa, shows an involute of zero.
-  const std::string angle = ShownFor(Edited::inv, std::string(Row("inv_0_004").keys), kDot);
-  EXPECT_EQ(ShownFor(Edited::Alfa, angle, kDot), computation::FormatNumber(0, kDot));
-  // A text the display rule would write otherwise than it is typed.
-  EXPECT_NE(ShownFor(Edited::Alfa, ShownFor(Edited::inv, "0.050", kDot), kDot), "0.050");
   for (const Edited field : {Edited::Alfa, Edited::inv}) {
-    ExpectedFields expected(kDot);
-    const std::string_view keys = testing::kOverflowKeys;
-    expected.type(field, "", keys.substr(0, keys.size() - 1));
-    EXPECT_FALSE(expected.accepted() || expected.overflow()) << field << ": rejected first";
-    expected.edit(field, std::string(keys));
-    EXPECT_TRUE(expected.overflow()) << field << ": then the overflow";
+    const std::string_view row = testing::OverflowRowOf(field);
+    rows.push_back(row);
+    std::vector<std::string> keys = testing::Keystrokes("", testing::kOverflowKeys);
+    const std::size_t overflowAt = keys.size() - 1;
+    keys.emplace_back(testing::kAfterOverflowKeys);
+    EXPECT_EQ(TypedTexts(row), keys) << row;
+    const std::vector<testing::KeyStep> steps = testing::StepsOf(row);
+    for (std::size_t i = 0; i < steps.size(); ++i)
+      EXPECT_EQ(steps[i].read == Read::Overflow, i == overflowAt)
+          << row << ": \"" << steps[i].typed << '"';
+    EXPECT_EQ(steps.at(overflowAt - 1).read, Read::Rejected) << row << ": rejected first";
+  }
+  const testing::SeparatorsCase& change = testing::kSeparatorsCase;
+  rows.push_back(change.name);
+  EXPECT_EQ(TypedTexts(change.name), testing::Keystrokes("", std::string(change.beforeChange) +
+                                                                 std::string(change.afterChange) +
+                                                                 std::string(change.afterReturn)));
+  for (const testing::KeyStep& step : testing::kKeySteps)
+    EXPECT_NE(std::find(rows.begin(), rows.end(), step.row), rows.end())
+        << step.row << ": no such row";
+}
+
+// The shared rows sit where they say: what they show, typed into a field,
+// lands on the side of the boundary the row names. A change of kDisplayRule
+// or of a range that moves a row off its boundary fails here, by name,
+// rather than leaving a row that tests nothing.
+TEST(SharedCases, EachRowSitsOnItsRule) {
+  {  // the involute shown for 79.49 degrees is inv's top, accepted
+    Rig rig(kDot);
+    rig.inv.userEdit(std::string(LastStep("Alfa_79_49").other));
+    EXPECT_EQ(rig.inv.color(), kBlack);
+    EXPECT_EQ(rig.Alfa.text(), "79.48");
+  }
+  {  // the one shown for 80 degrees is above it
+    Rig rig(kDot);
+    rig.inv.userEdit(std::string(LastStep("Alfa_80").other));
+    EXPECT_EQ(rig.inv.color(), kRed);
+  }
+  EXPECT_NE(LastStep("Alfa_89_99").other.find(','), std::string_view::npos);
+  {  // the angle shown for 0.004 has an involute that shows as zero
+    Rig rig(kDot);
+    rig.Alfa.userEdit(std::string(LastStep("inv_0_004").other));
+    EXPECT_EQ(rig.inv.text(), "0.00");
+  }
+  {  // the display rule writes the value of "0.050" otherwise
+    Rig rig(kDot);
+    rig.Alfa.userEdit(std::string(LastStep("inv_0_050").other));
+    EXPECT_EQ(rig.inv.text(), "0.05");
   }
   // The change of separators reaches a result with a thousands group.
-  const testing::SeparatorsCase& change = testing::kSeparatorsCase;
-  const std::string grouped = ShownFor(
-      Edited::Alfa, std::string(change.beforeChange) + std::string(change.afterChange), kRussian);
-  EXPECT_NE(grouped.find(NBSP), std::string::npos) << grouped;
+  const std::vector<testing::KeyStep> steps = testing::StepsOf(testing::kSeparatorsCase.name);
+  EXPECT_NE(steps.at(testing::kSeparatorsCase.beforeChange.size()).otherRu.find(NBSP),
+            std::string_view::npos);
 }
 
 // --- accepted edits, whole texts (their prefixes need not be numbers) ---
@@ -198,7 +233,8 @@ TEST(SharedCases, EachRowSitsOnItsRule) {
 struct Whole {
   Edited field;
   const char* text;
-  const char* sameAs;  // a plainer text of the same value
+  const char* shown;  // what the other field then shows
+  const char* why;
 };
 
 std::ostream& operator<<(std::ostream& os, const Whole& w) {
@@ -213,22 +249,26 @@ TEST_P(AcceptedText, WritesTheOtherFieldBlack) {
   rig.edited(w.field).userEdit(w.text);
   EXPECT_EQ(rig.edited(w.field).text(), w.text);
   EXPECT_EQ(rig.edited(w.field).color(), kBlack);
-  EXPECT_EQ(rig.other(w.field).text(), ShownFor(w.field, w.sameAs, kDot));
+  EXPECT_EQ(rig.other(w.field).text(), w.shown);
   EXPECT_EQ(rig.other(w.field).color(), kBlack);
   EXPECT_EQ(rig.log.size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, AcceptedText,
-    ::testing::Values(Whole{.field = Edited::Alfa, .text = "-0", .sameAs = "0"},  // not below 0
-                      Whole{.field = Edited::inv, .text = "-0", .sameAs = "0"},
-                      Whole{.field = Edited::Alfa, .text = ".", .sameAs = "0"},
-                      Whole{.field = Edited::inv, .text = "e5", .sameAs = "0"},
-                      Whole{.field = Edited::Alfa, .text = " 60", .sameAs = "60"},
-                      // Underflows to 0, no error.
-                      Whole{.field = Edited::Alfa, .text = "1e-5000", .sameAs = "0"},
-                      // Reads as exactly 4 in extended precision.
-                      Whole{.field = Edited::inv, .text = "4.0000000000000000001", .sameAs = "4"}));
+// The angles' involutes and the involutes' angles from MPFR: inv(60°) is
+// 0.684853, the angle of 4 is 79.4843°.
+// clang-format off
+constexpr Whole kWholeTexts[] = {
+    {.field = Edited::Alfa, .text = "-0",                    .shown = "0.00",  .why = "negative zero is not below 0"},
+    {.field = Edited::inv,  .text = "-0",                    .shown = "0.00",  .why = "negative zero is not below 0"},
+    {.field = Edited::Alfa, .text = ".",                     .shown = "0.00",  .why = "a point alone is zero"},
+    {.field = Edited::inv,  .text = "e5",                    .shown = "0.00",  .why = "an exponent alone is zero"},
+    {.field = Edited::Alfa, .text = " 60",                   .shown = "0.68",  .why = "a leading blank is skipped"},
+    {.field = Edited::Alfa, .text = "1e-5000",               .shown = "0.00",  .why = "underflows to 0, no error"},
+    {.field = Edited::inv,  .text = "4.0000000000000000001", .shown = "79.48", .why = "reads as exactly 4 in extended precision"},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Table, AcceptedText, ::testing::ValuesIn(kWholeTexts));
 
 // The largest angle below 90 that can be read still has a finite involute.
 TEST(LinkedFields, AngleJustBelowThePoleIsAccepted) {
@@ -238,7 +278,7 @@ TEST(LinkedFields, AngleJustBelowThePoleIsAccepted) {
   const computation::Extended X = computation::Involute(below * computation::kRadiansPerDegree);
   ASSERT_TRUE(computation::IsFinite(X));
   EXPECT_GT(X, 1e18L);
-  EXPECT_EQ(rig.inv.text(), computation::FormatNumber(X, kDot));
+  EXPECT_EQ(rig.inv.text(), "1.19994E19");  // MPFR: 1.1999410226317e19
   EXPECT_EQ(rig.Alfa.color(), kBlack);
   EXPECT_EQ(rig.inv.color(), kBlack);
 }
@@ -248,6 +288,7 @@ TEST(LinkedFields, AngleJustBelowThePoleIsAccepted) {
 struct Rejected {
   Edited field;
   const char* text;
+  const char* why;
 };
 
 std::ostream& operator<<(std::ostream& os, const Rejected& r) {
@@ -267,25 +308,35 @@ TEST_P(RejectedText, TurnsItsFieldRedAndLeavesTheOther) {
   EXPECT_TRUE(rig.log.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, RejectedText,
-    ::testing::Values(
-        Rejected{Edited::Alfa, ""}, Rejected{Edited::Alfa, "5 "},  // trailing space
-        Rejected{Edited::Alfa, "1,5"}, Rejected{Edited::Alfa, "-"}, Rejected{Edited::Alfa, "abc"},
-        // The pole, and texts that read as exactly 90.
-        Rejected{Edited::Alfa, "90"}, Rejected{Edited::Alfa, "90.0"}, Rejected{Edited::Alfa, "9e1"},
-        Rejected{Edited::Alfa, "89.999999999999999999"},
-        Rejected{Edited::Alfa, "90.000000000000000001"},
-        Rejected{Edited::Alfa, "90.00000000000000001"},  // one ulp above 90
-        Rejected{Edited::Alfa, "90.01"}, Rejected{Edited::Alfa, "-1"},
-        Rejected{Edited::Alfa, "-1e-4000"},                        // tiny, but below 0
-        Rejected{Edited::Alfa, "1e5120"},                          // reads as infinity
-        Rejected{Edited::Alfa, "-1e6000"},                         // minus infinity
-        Rejected{Edited::inv, ""}, Rejected{Edited::inv, "0,05"},  // "." must be typed
-        Rejected{Edited::inv, "4.0000001"},
-        // Above 4 in extended precision, though it rounds to 4 as a double.
-        Rejected{Edited::inv, "4.000000000000000001"}, Rejected{Edited::inv, "-0.001"},
-        Rejected{Edited::inv, "1e5120"}, Rejected{Edited::inv, "5,728.01"}));
+// clang-format off
+constexpr Rejected kRejectedTexts[] = {
+    {.field = Edited::Alfa, .text = "",                       .why = "an empty text is no number"},
+    {.field = Edited::Alfa, .text = "5 ",                     .why = "a trailing blank"},
+    {.field = Edited::Alfa, .text = "1,5",                    .why = "\".\" is the only decimal point"},
+    {.field = Edited::Alfa, .text = "-",                      .why = "a sign alone"},
+    {.field = Edited::Alfa, .text = "abc",                    .why = "no digit"},
+    {.field = Edited::Alfa, .text = "90",                     .why = "the pole"},
+    {.field = Edited::Alfa, .text = "90.0",                   .why = "reads as exactly 90"},
+    {.field = Edited::Alfa, .text = "9e1",                    .why = "reads as exactly 90"},
+    {.field = Edited::Alfa, .text = "89.999999999999999999",  .why = "reads as exactly 90"},
+    {.field = Edited::Alfa, .text = "90.000000000000000001",  .why = "reads as exactly 90"},
+    {.field = Edited::Alfa, .text = "90.00000000000000001",   .why = "one ulp above 90"},
+    {.field = Edited::Alfa, .text = "90.01",                  .why = "above the pole"},
+    {.field = Edited::Alfa, .text = "-1",                     .why = "below 0"},
+    {.field = Edited::Alfa, .text = "-1e-4000",               .why = "tiny, but below 0"},
+    {.field = Edited::Alfa, .text = "1e5120",                 .why = "reads as infinity"},
+    {.field = Edited::Alfa, .text = "-1e6000",                .why = "minus infinity"},
+    {.field = Edited::inv,  .text = "",                       .why = "an empty text is no number"},
+    {.field = Edited::inv,  .text = "0,05",                   .why = "\".\" must be typed"},
+    {.field = Edited::inv,  .text = "4.0000001",              .why = "above 4"},
+    {.field = Edited::inv,  .text = "4.000000000000000001",   .why = "above 4 in extended precision, though it rounds to 4 as a double"},
+    {.field = Edited::inv,  .text = "-0.001",                 .why = "below 0"},
+    {.field = Edited::inv,  .text = "1e5120",                 .why = "reads as infinity"},
+    {.field = Edited::inv,  .text = "5,728.01",               .why = "the thousands separator is not read"},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Table, RejectedText, ::testing::ValuesIn(kRejectedTexts));
 
 TEST(LinkedFields, RejectionLeavesARedOtherFieldRed) {
   Rig rig(kDot);
@@ -301,19 +352,19 @@ TEST(LinkedFields, AWrittenFieldEndsBlackAfterBeingRed) {
   Rig rig(kDot);
   rig.inv.userEdit("5");
   rig.Alfa.userEdit("20");
-  EXPECT_EQ(rig.inv.text(), ShownFor(Edited::Alfa, "20", kDot));
+  EXPECT_EQ(rig.inv.text(), "0.01");
   EXPECT_EQ(rig.inv.color(), kBlack);
 
   rig.Alfa.userEdit("x");
   rig.inv.userEdit("1");
-  EXPECT_EQ(rig.Alfa.text(), ShownFor(Edited::inv, "1", kDot));
+  EXPECT_EQ(rig.Alfa.text(), "64.87");
   EXPECT_EQ(rig.Alfa.color(), kBlack);
 }
 
 // An edit that gives the text already shown sets it all the same (the set
 // then changes nothing) and still colours it black.
 TEST(LinkedFields, EqualResultStillColoursBlack) {
-  const std::string shown = ShownFor(Edited::Alfa, "1", kDot);
+  const std::string shown = "0.00";  // inv(1°) is 1.77e-06
   Rig rig(kDot, "7", shown);
   rig.Alfa.userEdit("1");
   EXPECT_EQ(rig.inv.text(), shown);
@@ -337,9 +388,9 @@ TEST_P(Overflow, EscapesWithItsFieldBlackAndTheOtherUntouched) {
 
   // Both handlers carry on.
   rig.Alfa.userEdit("45");
-  EXPECT_EQ(rig.inv.text(), ShownFor(Edited::Alfa, "45", kDot));
+  EXPECT_EQ(rig.inv.text(), "0.21");
   rig.inv.userEdit("1");
-  EXPECT_EQ(rig.Alfa.text(), ShownFor(Edited::inv, "1", kDot));
+  EXPECT_EQ(rig.Alfa.text(), "64.87");
 }
 
 INSTANTIATE_TEST_SUITE_P(BothFields, Overflow, ::testing::Values(Edited::Alfa, Edited::inv));
@@ -352,9 +403,9 @@ TEST(LinkedFields, FailedSetLeavesBothHandlersWorking) {
   rig.inv.failSets(false);
 
   rig.Alfa.userEdit("45");
-  EXPECT_EQ(rig.inv.text(), ShownFor(Edited::Alfa, "45", kDot));
+  EXPECT_EQ(rig.inv.text(), "0.21");
   rig.inv.userEdit("1");
-  EXPECT_EQ(rig.Alfa.text(), ShownFor(Edited::inv, "1", kDot));
+  EXPECT_EQ(rig.Alfa.text(), "64.87");
   EXPECT_EQ(rig.inv.text(), "1");
 }
 
@@ -363,7 +414,7 @@ TEST(LinkedFields, FailedSetLeavesBothHandlersWorking) {
 TEST(LinkedFields, NewSeparatorsApplyFromTheNextResultOn) {
   Rig rig(kDot);
   rig.Alfa.userEdit("20");
-  const std::string shown = ShownFor(Edited::Alfa, "20", kDot);
+  const std::string shown = "0.01";  // inv(20°) is 0.0149044
   ASSERT_EQ(rig.inv.text(), shown);
 
   rig.linked->setSeparators(kRussian);
@@ -372,10 +423,10 @@ TEST(LinkedFields, NewSeparatorsApplyFromTheNextResultOn) {
   EXPECT_EQ(rig.Alfa.text(), "20");
 
   rig.Alfa.userEdit("45");
-  EXPECT_EQ(rig.inv.text(), ShownFor(Edited::Alfa, "45", kRussian));
+  EXPECT_EQ(rig.inv.text(), "0,21");
   EXPECT_NE(rig.inv.text().find(','), std::string::npos);
   rig.inv.userEdit("1");
-  EXPECT_EQ(rig.Alfa.text(), ShownFor(Edited::inv, "1", kRussian));
+  EXPECT_EQ(rig.Alfa.text(), "64,87");
 }
 
 }  // namespace

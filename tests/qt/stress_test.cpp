@@ -209,33 +209,39 @@ void StressTest::longAndForeignPastes_data() {
   QTest::addColumn<QString>("edited");  // what the field holds: at most 32767 characters
   QTest::addColumn<bool>("red");
   QTest::addColumn<bool>("box");
+  // The other field afterwards: the design's initial text ("1.00" in inv, ""
+  // in Alfa), or what the field's value converts to (from MPFR: the angle of
+  // 1 is 64.8742°, inv(45°) is 0.214602).
+  QTest::addColumn<QString>("other");
 
   const QString zeros = QString(32766, '0');
-  QTest::newRow("32767 digits reading 1") << false << zeros + "1" << zeros + "1" << false << false;
+  QTest::newRow("32767 digits reading 1")
+      << false << zeros + "1" << zeros + "1" << false << false << "64.87";
   QTest::newRow("32767 digits, an angle of 45")
-      << true << QString(32765, '0') + "45" << QString(32765, '0') + "45" << false << false;
+      << true << QString(32765, '0') + "45" << QString(32765, '0') + "45" << false << false
+      << "0.21";
   QTest::newRow("32767 nines overflow while read")
-      << false << QString(32767, '9') << QString(32767, '9') << false << true;
+      << false << QString(32767, '9') << QString(32767, '9') << false << true << "";
   QTest::newRow("one more than the edit holds: cut")
-      << true << zeros + "05" << zeros + "0" << false << false;
+      << true << zeros + "05" << zeros + "0" << false << false << "0.00";
   QTest::newRow("the cut leaves a number")
-      << false << zeros + "1x" << zeros + "1" << false << false;
+      << false << zeros + "1x" << zeros + "1" << false << false << "64.87";
   QTest::newRow("a long text that is no number")
-      << false << QString(20000, '1') + "x" << QString(20000, '1') + "x" << true << false;
-  QTest::newRow("Cyrillic and signs")
-      << true << QStringLiteral("угол ≈ 45°") << QStringLiteral("угол ≈ 45°") << true << false;
+      << false << QString(20000, '1') + "x" << QString(20000, '1') + "x" << true << false << "";
+  QTest::newRow("Cyrillic and signs") << true << QStringLiteral("угол ≈ 45°")
+                                      << QStringLiteral("угол ≈ 45°") << true << false << "1.00";
   QTest::newRow("Arabic-Indic digits")
-      << false << QStringLiteral("٤٥") << QStringLiteral("٤٥") << true << false;
+      << false << QStringLiteral("٤٥") << QStringLiteral("٤٥") << true << false << "";
   QTest::newRow("full-width digits")
-      << true << QStringLiteral("４５") << QStringLiteral("４５") << true << false;
+      << true << QStringLiteral("４５") << QStringLiteral("４５") << true << false << "1.00";
   QTest::newRow("non-breaking space before 5")
-      << false << QStringLiteral("\u00A05") << QStringLiteral("\u00A05") << true << false;
+      << false << QStringLiteral("\u00A05") << QStringLiteral("\u00A05") << true << false << "";
   QTest::newRow("astral characters")
-      << true << QStringLiteral("𝟒𝟓😀") << QStringLiteral("𝟒𝟓😀") << true << false;
+      << true << QStringLiteral("𝟒𝟓😀") << QStringLiteral("𝟒𝟓😀") << true << false << "1.00";
   QTest::newRow("overflow in Alfa") << true << "1e5000"
-                                    << "1e5000" << false << true;
+                                    << "1e5000" << false << true << "1.00";
   QTest::newRow("infinity in inv") << false << "1e5120"
-                                   << "1e5120" << true << false;
+                                   << "1e5120" << true << false << "";
 }
 
 void StressTest::longAndForeignPastes() {
@@ -244,21 +250,15 @@ void StressTest::longAndForeignPastes() {
   QFETCH(QString, edited);
   QFETCH(bool, red);
   QFETCH(bool, box);
-  using fields::testing::Edited;
-  const Edited into = intoAlfa ? Edited::Alfa : Edited::inv;
+  QFETCH(QString, other);
 
   QLineEdit* field = intoAlfa ? form->Alfa : form->inv;
   if (intoAlfa) QTest::keyClick(form->inv, Qt::Key_Tab);
   QCOMPARE(QApplication::focusWidget(), field);
-  // The other field afterwards: the design's initial text, or the converted
-  // value of what the field holds.
-  fields::testing::ExpectedFields expected(form->separators());
-  expected.edit(into, edited.toStdString());
   beginEvent();
   paste(field, pasted);
   QCOMPARE(field->text(), edited);
-  QCOMPARE(otherOf(field)->text(),
-           QString::fromStdString(expected[fields::testing::OtherOf(into)].text));
+  QCOMPARE(otherOf(field)->text(), other);
   QCOMPARE(StateOf(field).color, red ? kRed : kBlack);
   QCOMPARE(ErrorBox() != nullptr, box);
   endEvent("paste");
@@ -268,8 +268,8 @@ void StressTest::longAndForeignPastes() {
   beginEvent();
   QTest::keyClick(field, Qt::Key_2);
   QCOMPARE(field->text(), QStringLiteral("2"));
-  QCOMPARE(otherOf(field)->text(),
-           QString::fromStdString(fields::testing::ShownFor(into, "2", form->separators())));
+  // The angle of 2 is 73.0173°, inv(2°) 1.42e-05.
+  QCOMPARE(otherOf(field)->text(), intoAlfa ? QStringLiteral("0.00") : QStringLiteral("73.02"));
   endEvent("a key after the paste");
 }
 

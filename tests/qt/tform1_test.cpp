@@ -251,7 +251,7 @@ void TForm1Test::runKeyCase(const KeyCase& row) {
   if (row.field == Edited::Alfa) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   QLineEdit* edit = fieldOf(row.field);
   QLineEdit* other = fieldOf(fields::testing::OtherOf(row.field));
-  ExpectedFields expected(form_->separators());
+  ExpectedFields expected(row.name, form_->separators());
   // The changes the other field must report: one per changed text.
   int otherSets = 0;
   {
@@ -266,6 +266,7 @@ void TForm1Test::runKeyCase(const KeyCase& row) {
   QSignalSpy otherChanges(other, &QLineEdit::textChanged);
   typeChecked(row.field, row.keys, expected);
   if (QTest::currentTestFailed()) return;
+  QVERIFY2(expected.done(), "the row has steps beyond its keys");
   // One change per key in the edited field, never written back; the other
   // field written once per changed result.
   QCOMPARE(editChanges.size(), static_cast<qsizetype>(row.keys.size()));
@@ -347,7 +348,7 @@ void TForm1Test::overflowShowsTheErrorBoxAndTheProgramWorksOn() {
   QLineEdit* edit = fieldOf(field);
   if (inAlfa) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
 
-  ExpectedFields expected(form_->separators());
+  ExpectedFields expected(fields::testing::OverflowRowOf(field), form_->separators());
   const std::string_view keys = fields::testing::kOverflowKeys;
   typeChecked(field, keys.substr(0, keys.size() - 1), expected);
   if (QTest::currentTestFailed()) return;
@@ -377,7 +378,7 @@ void TForm1Test::overflowShowsTheErrorBoxAndTheProgramWorksOn() {
   // The program works on: the next keys convert as before.
   activate();
   QTest::keyClick(edit, 'a', Qt::ControlModifier);
-  typeChecked(field, "1", expected);
+  typeChecked(field, fields::testing::kAfterOverflowKeys, expected);
   if (QTest::currentTestFailed()) return;
   QVERIFY(expected.accepted());
   QCOMPARE(QApplication::activeModalWidget(), nullptr);
@@ -461,7 +462,7 @@ void TForm1Test::separatorsReloadOnLocaleOrThemeChange() {
   QObject* target = toApplication ? static_cast<QObject*>(qApp) : form_.get();
   const fields::testing::SeparatorsCase& row = fields::testing::kSeparatorsCase;
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-  ExpectedFields expected(form_->separators());
+  ExpectedFields expected(row.name, form_->separators());
   typeChecked(Edited::Alfa, row.beforeChange, expected);
   if (QTest::currentTestFailed()) return;
   const QString shown = form_->inv->text();
@@ -712,8 +713,7 @@ void TForm1Test::fieldTextReadableInEveryTheme() {
   // "20" in Alfa is accepted and writes inv; the "0" after it is rejected.
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   QTest::keyClicks(form_->Alfa, "200");
-  QCOMPARE(form_->inv->text(), QString::fromStdString(fields::testing::ShownFor(
-                                   Edited::Alfa, "20", form_->separators())));
+  QCOMPARE(form_->inv->text(), QStringLiteral("0.01"));  // inv(20°) is 0.0149044
   QApplication::setPalette(NamedPalette(shownUnder, platform));
 
   const QColor base = NamedPalette(shownUnder, platform).color(QPalette::Base);
@@ -763,9 +763,9 @@ void TForm1Test::qtTextsInTheUsersLanguage() {
   QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClick(edit, '1');
   QCOMPARE(edit->text(), QStringLiteral("1"));
-  const Edited edited = edit == form_->inv ? Edited::inv : Edited::Alfa;
-  QCOMPARE(fieldOf(fields::testing::OtherOf(edited))->text(),
-           QString::fromStdString(fields::testing::ShownFor(edited, "1", form_->separators())));
+  // The angle of 1 is 64.8742°, inv(1°) 1.77e-06.
+  QCOMPARE((edit == form_->inv ? form_->Alfa : form_->inv)->text(),
+           edit == form_->inv ? QStringLiteral("64.87") : QStringLiteral("0.00"));
 }
 
 void TForm1Test::errorBoxButtonInTheUsersLanguage() {

@@ -1,6 +1,9 @@
 // What the linked fields must do with a user's edit, stated from the core's
-// functions alone, not from LinkedFields: the oracle of the tests and fuzz
-// targets that drive the fields with long random edit sequences.
+// functions alone, not from LinkedFields: the oracle of the generated cases
+// only, the stress test's and the fuzz target's long random edit sequences,
+// which no table can spell out. Every written case carries its expected
+// texts as literals (tests/support/window_cases.h) instead: this oracle
+// repeats the fields' rules, so a mistake made in both would pass.
 #pragma once
 
 #include <cmath>

@@ -1,23 +1,28 @@
-// The main window's cases, written once for every front end's tests: the
-// texts typed key by key, the rejected texts, the overflow and the change of
-// separators, with what both fields must show after each key.
+// The main window's cases, written once for every front end's tests, with
+// what both fields must show after each key, as literal texts.
 //
-// The rows hold what is typed and why; what the fields must then show is
-// derived from the core (ExpectedFields, through the oracle Expect): a text
-// the program writes is FormatNumber's, so a change of kDisplayRule
-// (computation/number_text.h) changes every expectation here, in one place.
+// The rows hold what is typed and why (kTypedCases, kRejectedCases, the
+// overflow and the change of separators); kKeySteps holds, key by key, what
+// the window must then show: the edited field's text, how the program reads
+// it, and the other field's text with "." and "," and with the Russian ","
+// and U+00A0. Those texts were worked out with MPFR (300 bits; tan(a) - a at
+// the typed angle, the root of tan(a) - a = X by bisection) and rounded by
+// hand to the display rule's two decimals: they are not computed by the code
+// under test, so a change of kDisplayRule (computation/number_text.h) or of
+// the solver shows up here as failures, to be written out again by hand.
 // Each front end's test drives its own window with real input through these
 // rows and compares its fields with ExpectedFields after every key.
 #pragma once
 
+#include <cstddef>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "computation/separators.h"
 #include "design/forms.h"
-#include "tests/support/field_oracle.h"
 
 namespace fields::testing {
 
@@ -35,7 +40,8 @@ inline std::string_view NameOf(Colour colour) {
 
 // One row: `keys` typed one at a time into `field` of a window as it opens
 // (Alfa empty; inv's "1.00" all selected, so that the first key replaces it).
-// '\b' stands for Backspace.
+// '\b' stands for Backspace. What each key must leave is in kKeySteps under
+// the row's name.
 struct KeyCase {
   std::string_view name;  // an identifier, also the GoogleTest parameter's name
   Edited field;
@@ -80,25 +86,144 @@ inline constexpr KeyCase kRejectedCases[] = {
 };
 // clang-format on
 
-// The overflow, in either field: kOverflowKeys less its last key is read
-// and rejected (1e500, above both ranges); the last key makes "1e5000",
-// whose reading overflows: the error box, the field black, the other field
-// as it was.
+// The overflow, in either field (the steps "Alfa_overflow" and
+// "inv_overflow"): kOverflowKeys less its last key is read and rejected
+// (1e500, above both ranges); the last key makes "1e5000", whose reading
+// overflows: the error box, the field black, the other field as it was.
+// Then, with the field's text all selected, kAfterOverflowKeys is typed and
+// converts as before.
 inline constexpr std::string_view kOverflowKeys = "1e5000";
+inline constexpr std::string_view kAfterOverflowKeys = "1";
 
-// The change of separators while the window runs: kBeforeChange typed into
-// Alfa under ".", ","; the separators change to D ",", T U+00A0 (the Russian
-// setting; a front end that takes them from a locale may get another T);
-// kAfterChange typed on, a result with a thousands group; the separators go
-// back to ".", ","; kAfterReturn typed on. Texts already shown stay as they
-// are; each next result uses the separators of its moment.
+inline std::string_view OverflowRowOf(Edited field) {
+  return field == Edited::Alfa ? "Alfa_overflow" : "inv_overflow";
+}
+
+// The change of separators while the window runs (the steps under `name`):
+// kBeforeChange typed into Alfa under ".", ","; the separators change to D
+// ",", T U+00A0 (the Russian setting; a front end that takes them from a
+// locale may get another T); kAfterChange typed on, a result with a
+// thousands group; the separators go back to ".", ","; kAfterReturn typed on.
+// Texts already shown stay as they are; each next result uses the
+// separators of its moment.
 struct SeparatorsCase {
+  std::string_view name;
   std::string_view beforeChange;
   std::string_view afterChange;
   std::string_view afterReturn;
 };
-inline constexpr SeparatorsCase kSeparatorsCase{
-    .beforeChange = "89.9", .afterChange = "9", .afterReturn = "\b9"};
+inline constexpr SeparatorsCase kSeparatorsCase{.name = "Alfa_separators_change",
+                                                .beforeChange = "89.9",
+                                                .afterChange = "9",
+                                                .afterReturn = "\b9"};
+
+// How the program reads the edited field's text after a key. The colours
+// follow from it: Accepted leaves both fields black; Rejected turns the
+// edited field red and leaves the other one as it was, text and colour;
+// Overflow leaves the edited field black and the other one as it was.
+enum class Read { Accepted, Rejected, Overflow };
+
+inline std::string_view NameOf(Read read) {
+  return read == Read::Accepted ? "accepted" : read == Read::Rejected ? "rejected" : "overflow";
+}
+
+// One key of a row and what the window shows after it. `other` and
+// `otherRu` are the other field's texts under the two separator settings
+// the cases run with; after a key that is not accepted they repeat what the
+// other field already showed (at first Alfa's "" or inv's "1.00").
+struct KeyStep {
+  std::string_view row;      // the name of the row the key belongs to
+  std::string_view typed;    // the edited field's text after the key
+  Read read;                 // how the program reads it
+  std::string_view other;    // the other field's text with D ".", T ","
+  std::string_view otherRu;  // with D ",", T U+00A0
+};
+
+// The steps of every row above, in the order typed, one key a line. The
+// angles' involutes (tan(a) - a, a in degrees) and the involutes' angles,
+// from MPFR: inv(1°) 1.77e-06, inv(2°) 1.42e-05, inv(4°) 1.14e-04,
+// inv(5°) 2.22e-04, inv(7°) 6.12e-04, inv(8°) 9.14e-04, inv(9°) 1.30e-03,
+// inv(20°) 0.0149044, inv(45°) 0.214602, inv(79°) 3.76574, inv(79.4°)
+// 3.95766, inv(79.49°) 4.00290, inv(80°) 4.27502, inv(89°) 55.7366,
+// inv(89.9°) 571.388, inv(89.99°) 5728.007; the angle of 0 is 0°, of 0.004
+// 13.0264°, of 0.05 29.3377°, of 1 64.8742°, of 4 79.4843°.
+// clang-format off
+inline constexpr KeyStep kKeySteps[] = {
+    {.row = "Alfa_20",                .typed = "2",      .read = Read::Accepted, .other = "0.00",     .otherRu = "0,00"},
+    {.row = "Alfa_20",                .typed = "20",     .read = Read::Accepted, .other = "0.01",     .otherRu = "0,01"},
+    {.row = "Alfa_45",                .typed = "4",      .read = Read::Accepted, .other = "0.00",     .otherRu = "0,00"},
+    {.row = "Alfa_45",                .typed = "45",     .read = Read::Accepted, .other = "0.21",     .otherRu = "0,21"},
+    {.row = "Alfa_79_49",             .typed = "7",      .read = Read::Accepted, .other = "0.00",     .otherRu = "0,00"},
+    {.row = "Alfa_79_49",             .typed = "79",     .read = Read::Accepted, .other = "3.77",     .otherRu = "3,77"},
+    {.row = "Alfa_79_49",             .typed = "79.",    .read = Read::Accepted, .other = "3.77",     .otherRu = "3,77"},
+    {.row = "Alfa_79_49",             .typed = "79.4",   .read = Read::Accepted, .other = "3.96",     .otherRu = "3,96"},
+    {.row = "Alfa_79_49",             .typed = "79.49",  .read = Read::Accepted, .other = "4.00",     .otherRu = "4,00"},
+    {.row = "Alfa_80",                .typed = "8",      .read = Read::Accepted, .other = "0.00",     .otherRu = "0,00"},
+    {.row = "Alfa_80",                .typed = "80",     .read = Read::Accepted, .other = "4.28",     .otherRu = "4,28"},
+    {.row = "Alfa_89_99",             .typed = "8",      .read = Read::Accepted, .other = "0.00",     .otherRu = "0,00"},
+    {.row = "Alfa_89_99",             .typed = "89",     .read = Read::Accepted, .other = "55.74",    .otherRu = "55,74"},
+    {.row = "Alfa_89_99",             .typed = "89.",    .read = Read::Accepted, .other = "55.74",    .otherRu = "55,74"},
+    {.row = "Alfa_89_99",             .typed = "89.9",   .read = Read::Accepted, .other = "571.39",   .otherRu = "571,39"},
+    {.row = "Alfa_89_99",             .typed = "89.99",  .read = Read::Accepted, .other = "5,728.01", .otherRu = "5\u00A0728,01"},
+    {.row = "inv_1",                  .typed = "1",      .read = Read::Accepted, .other = "64.87",    .otherRu = "64,87"},
+    {.row = "inv_0_050",              .typed = "0",      .read = Read::Accepted, .other = "0.00",     .otherRu = "0,00"},
+    {.row = "inv_0_050",              .typed = "0.",     .read = Read::Accepted, .other = "0.00",     .otherRu = "0,00"},
+    {.row = "inv_0_050",              .typed = "0.0",    .read = Read::Accepted, .other = "0.00",     .otherRu = "0,00"},
+    {.row = "inv_0_050",              .typed = "0.05",   .read = Read::Accepted, .other = "29.34",    .otherRu = "29,34"},
+    {.row = "inv_0_050",              .typed = "0.050",  .read = Read::Accepted, .other = "29.34",    .otherRu = "29,34"},
+    {.row = "inv_0_004",              .typed = "0",      .read = Read::Accepted, .other = "0.00",     .otherRu = "0,00"},
+    {.row = "inv_0_004",              .typed = "0.",     .read = Read::Accepted, .other = "0.00",     .otherRu = "0,00"},
+    {.row = "inv_0_004",              .typed = "0.0",    .read = Read::Accepted, .other = "0.00",     .otherRu = "0,00"},
+    {.row = "inv_0_004",              .typed = "0.00",   .read = Read::Accepted, .other = "0.00",     .otherRu = "0,00"},
+    {.row = "inv_0_004",              .typed = "0.004",  .read = Read::Accepted, .other = "13.03",    .otherRu = "13,03"},
+    {.row = "inv_0",                  .typed = "0",      .read = Read::Accepted, .other = "0.00",     .otherRu = "0,00"},
+    {.row = "inv_4",                  .typed = "4",      .read = Read::Accepted, .other = "79.48",    .otherRu = "79,48"},
+    {.row = "Alfa_emptied",           .typed = "5",      .read = Read::Accepted, .other = "0.00",     .otherRu = "0,00"},
+    {.row = "Alfa_emptied",           .typed = "",       .read = Read::Rejected, .other = "0.00",     .otherRu = "0,00"},
+    {.row = "Alfa_trailing_blank",    .typed = "5",      .read = Read::Accepted, .other = "0.00",     .otherRu = "0,00"},
+    {.row = "Alfa_trailing_blank",    .typed = "5 ",     .read = Read::Rejected, .other = "0.00",     .otherRu = "0,00"},
+    {.row = "Alfa_comma",             .typed = "1",      .read = Read::Accepted, .other = "0.00",     .otherRu = "0,00"},
+    {.row = "Alfa_comma",             .typed = "1,",     .read = Read::Rejected, .other = "0.00",     .otherRu = "0,00"},
+    {.row = "Alfa_comma",             .typed = "1,5",    .read = Read::Rejected, .other = "0.00",     .otherRu = "0,00"},
+    {.row = "Alfa_the_pole",          .typed = "9",      .read = Read::Accepted, .other = "0.00",     .otherRu = "0,00"},
+    {.row = "Alfa_the_pole",          .typed = "90",     .read = Read::Rejected, .other = "0.00",     .otherRu = "0,00"},
+    {.row = "Alfa_negative",          .typed = "-",      .read = Read::Rejected, .other = "1.00",     .otherRu = "1.00"},
+    {.row = "Alfa_negative",          .typed = "-1",     .read = Read::Rejected, .other = "1.00",     .otherRu = "1.00"},
+    {.row = "inv_emptied",            .typed = "",       .read = Read::Rejected, .other = "",         .otherRu = ""},
+    {.row = "inv_above_4",            .typed = "5",      .read = Read::Rejected, .other = "",         .otherRu = ""},
+    {.row = "inv_infinity",           .typed = "1",      .read = Read::Accepted, .other = "64.87",    .otherRu = "64,87"},
+    {.row = "inv_infinity",           .typed = "1e",     .read = Read::Rejected, .other = "64.87",    .otherRu = "64,87"},
+    {.row = "inv_infinity",           .typed = "1e5",    .read = Read::Rejected, .other = "64.87",    .otherRu = "64,87"},
+    {.row = "inv_infinity",           .typed = "1e51",   .read = Read::Rejected, .other = "64.87",    .otherRu = "64,87"},
+    {.row = "inv_infinity",           .typed = "1e512",  .read = Read::Rejected, .other = "64.87",    .otherRu = "64,87"},
+    {.row = "inv_infinity",           .typed = "1e5120", .read = Read::Rejected, .other = "64.87",    .otherRu = "64,87"},
+    {.row = "inv_comma",              .typed = "0",      .read = Read::Accepted, .other = "0.00",     .otherRu = "0,00"},
+    {.row = "inv_comma",              .typed = "0,",     .read = Read::Rejected, .other = "0.00",     .otherRu = "0,00"},
+    {.row = "inv_comma",              .typed = "0,0",    .read = Read::Rejected, .other = "0.00",     .otherRu = "0,00"},
+    {.row = "inv_comma",              .typed = "0,05",   .read = Read::Rejected, .other = "0.00",     .otherRu = "0,00"},
+    {.row = "Alfa_overflow",          .typed = "1",      .read = Read::Accepted, .other = "0.00",     .otherRu = "0,00"},
+    {.row = "Alfa_overflow",          .typed = "1e",     .read = Read::Rejected, .other = "0.00",     .otherRu = "0,00"},
+    {.row = "Alfa_overflow",          .typed = "1e5",    .read = Read::Rejected, .other = "0.00",     .otherRu = "0,00"},
+    {.row = "Alfa_overflow",          .typed = "1e50",   .read = Read::Rejected, .other = "0.00",     .otherRu = "0,00"},
+    {.row = "Alfa_overflow",          .typed = "1e500",  .read = Read::Rejected, .other = "0.00",     .otherRu = "0,00"},
+    {.row = "Alfa_overflow",          .typed = "1e5000", .read = Read::Overflow, .other = "0.00",     .otherRu = "0,00"},
+    {.row = "Alfa_overflow",          .typed = "1",      .read = Read::Accepted, .other = "0.00",     .otherRu = "0,00"},
+    {.row = "inv_overflow",           .typed = "1",      .read = Read::Accepted, .other = "64.87",    .otherRu = "64,87"},
+    {.row = "inv_overflow",           .typed = "1e",     .read = Read::Rejected, .other = "64.87",    .otherRu = "64,87"},
+    {.row = "inv_overflow",           .typed = "1e5",    .read = Read::Rejected, .other = "64.87",    .otherRu = "64,87"},
+    {.row = "inv_overflow",           .typed = "1e50",   .read = Read::Rejected, .other = "64.87",    .otherRu = "64,87"},
+    {.row = "inv_overflow",           .typed = "1e500",  .read = Read::Rejected, .other = "64.87",    .otherRu = "64,87"},
+    {.row = "inv_overflow",           .typed = "1e5000", .read = Read::Overflow, .other = "64.87",    .otherRu = "64,87"},
+    {.row = "inv_overflow",           .typed = "1",      .read = Read::Accepted, .other = "64.87",    .otherRu = "64,87"},
+    {.row = "Alfa_separators_change", .typed = "8",      .read = Read::Accepted, .other = "0.00",     .otherRu = "0,00"},
+    {.row = "Alfa_separators_change", .typed = "89",     .read = Read::Accepted, .other = "55.74",    .otherRu = "55,74"},
+    {.row = "Alfa_separators_change", .typed = "89.",    .read = Read::Accepted, .other = "55.74",    .otherRu = "55,74"},
+    {.row = "Alfa_separators_change", .typed = "89.9",   .read = Read::Accepted, .other = "571.39",   .otherRu = "571,39"},
+    {.row = "Alfa_separators_change", .typed = "89.99",  .read = Read::Accepted, .other = "5,728.01", .otherRu = "5\u00A0728,01"},
+    {.row = "Alfa_separators_change", .typed = "89.9",   .read = Read::Accepted, .other = "571.39",   .otherRu = "571,39"},
+    {.row = "Alfa_separators_change", .typed = "89.99",  .read = Read::Accepted, .other = "5,728.01", .otherRu = "5\u00A0728,01"},
+};
+// clang-format on
 
 // The texts a field holds after each of `keys` typed at its end from `start`
 // ('\b' removes the last character).
@@ -115,6 +240,14 @@ inline std::vector<std::string> Keystrokes(std::string start, std::string_view k
   return texts;
 }
 
+// The steps of `row`, in the order typed; empty when there are none.
+inline std::vector<KeyStep> StepsOf(std::string_view row) {
+  std::vector<KeyStep> steps;
+  for (const KeyStep& step : kKeySteps)
+    if (step.row == row) steps.push_back(step);
+  return steps;
+}
+
 struct FieldState {
   std::string text;
   Colour colour = Colour::WindowText;
@@ -125,58 +258,97 @@ inline std::ostream& operator<<(std::ostream& os, const FieldState& f) {
   return os << '"' << f.text << "\" " << NameOf(f.colour);
 }
 
-// What the main window's two fields must show, edit by edit, by the oracle:
-// the texts and colours the linked fields' rules give, from the window as
-// it opens (the design's initial texts, never coloured).
+// What the main window's two fields must show, key by key, along the steps
+// of one row: from the window as it opens (the design's initial texts,
+// never coloured), each edit takes the row's next step. The decimal
+// separator chooses the column, `other` for ".", `otherRu` for ","; a front
+// end that takes its separators from a locale may get another thousands
+// separator than the column's "," or U+00A0 (glibc's Russian gives U+202F,
+// the C locale none), which then stands in its place. Another decimal
+// separator, an edit beyond the row's steps or one whose text is not the
+// step's throw std::logic_error: the table, or the test, is wrong.
 class ExpectedFields {
  public:
-  explicit ExpectedFields(computation::Separators separators)
-      : separators_(separators),
+  ExpectedFields(std::string_view row, computation::Separators separators)
+      : row_(row),
+        steps_(StepsOf(row)),
         Alfa_{std::string(design::ControlNamed(design::kForm1, "Alfa").text)},
-        inv_{std::string(design::ControlNamed(design::kForm1, "inv").text)} {}
-
-  // The separators the window holds from now on; shown texts stay.
-  void setSeparators(computation::Separators separators) { separators_ = separators; }
-
-  // The user's edit: `field` now holds `text`. An accepted text writes the
-  // other field and leaves both black; a rejected one turns its own field
-  // red; an overflow leaves its field black and the other as it was.
-  void edit(Edited field, const std::string& text) {
-    const Verdict v = Expect(field == Edited::Alfa, text, separators_);
-    overflow_ = v.overflow;
-    accepted_ = v.accepted;
-    FieldState& edited = (*this)[field];
-    edited.text = text;
-    edited.colour = v.overflow || v.accepted ? Colour::Black : Colour::Red;
-    if (v.accepted) (*this)[OtherOf(field)] = {v.other, Colour::Black};
+        inv_{std::string(design::ControlNamed(design::kForm1, "inv").text)} {
+    if (steps_.empty()) throw std::logic_error("no steps for the row " + row_);
+    setSeparators(separators);
   }
 
-  // Each of `keys` typed into `field` after `start` (see Keystrokes).
-  void type(Edited field, const std::string& start, std::string_view keys) {
-    for (const std::string& text : Keystrokes(start, keys)) edit(field, text);
+  // The separators the window holds from now on; shown texts stay.
+  void setSeparators(computation::Separators separators) {
+    if (separators.decimal != U'.' && separators.decimal != U',')
+      throw std::logic_error("the shared cases know the decimal separators \".\" and \",\" only");
+    separators_ = separators;
+  }
+
+  // The user's edit: `field` now holds `text`, the row's next step.
+  void edit(Edited field, const std::string& text) {
+    if (next_ == steps_.size())
+      throw std::logic_error("the row " + row_ + " has no step for \"" + text + "\"");
+    const KeyStep& step = steps_[next_++];
+    if (step.typed != text)
+      throw std::logic_error("the row " + row_ + " has \"" + std::string(step.typed) +
+                             "\" where the test typed \"" + text + "\"");
+    read_ = step.read;
+    FieldState& edited = (*this)[field];
+    edited.text = text;
+    edited.colour = read_ == Read::Rejected ? Colour::Red : Colour::Black;
+    if (read_ == Read::Accepted) (*this)[OtherOf(field)] = {shown(step), Colour::Black};
   }
 
   FieldState& operator[](Edited field) { return field == Edited::Alfa ? Alfa_ : inv_; }
   const FieldState& operator[](Edited field) const { return field == Edited::Alfa ? Alfa_ : inv_; }
 
-  bool overflow() const { return overflow_; }  // the last edit overflowed the reader
-  bool accepted() const { return accepted_; }  // the last edit was accepted
+  bool overflow() const { return read_ == Read::Overflow; }  // the last edit overflowed the reader
+  bool accepted() const { return read_ == Read::Accepted; }  // the last edit was accepted
+  bool done() const { return next_ == steps_.size(); }       // every step of the row was typed
 
  private:
+  // The other field's text of `step` under the separators of the moment.
+  std::string shown(const KeyStep& step) const {
+    const bool dot = separators_.decimal == U'.';
+    std::string text(dot ? step.other : step.otherRu);
+    const std::string columns = dot ? "," : "\u00A0";
+    const std::string thousands = Utf8(separators_.thousands);
+    for (std::size_t at = text.find(columns); at != std::string::npos;
+         at = text.find(columns, at + thousands.size()))
+      text.replace(at, columns.size(), thousands);
+    return text;
+  }
+
+  // A separator in UTF-8; 0 is none.
+  static std::string Utf8(char32_t c) {
+    std::string out;
+    if (c == 0) return out;
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+    } else if (c < 0x800) {
+      out += static_cast<char>(0xC0 | (c >> 6));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+      out += static_cast<char>(0xE0 | (c >> 12));
+      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+      out += static_cast<char>(0xF0 | (c >> 18));
+      out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return out;
+  }
+
+  std::string row_;
+  std::vector<KeyStep> steps_;
+  std::size_t next_ = 0;
   computation::Separators separators_;
   FieldState Alfa_;
   FieldState inv_;
-  bool overflow_ = false;
-  bool accepted_ = false;
+  Read read_ = Read::Rejected;
 };
-
-// The text the other field shows once `text` is accepted in `field` of a
-// fresh window: the shortcut for a single expectation.
-inline std::string ShownFor(Edited field, const std::string& text,
-                            computation::Separators separators) {
-  ExpectedFields expected(separators);
-  expected.edit(field, text);
-  return expected[OtherOf(field)].text;
-}
 
 }  // namespace fields::testing

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/window_cases.h"
 #include "tests/win32/form1_fixture.h"
 #include "tests/win32/window_test.h"
 
@@ -56,8 +55,7 @@ TEST_F(BadInputTest, TenMillionCharactersPastedStopAtTheEditLimit) {
   PasteOver(form_->Alfa, std::wstring(10'000'000, L'0'));
   ASSERT_TRUE(PumpUntil([&] { return TextOf(form_->Alfa).size() == limit; }, 30000));
   EXPECT_EQ(TextColourOf(form_->Alfa), kBlack);
-  EXPECT_EQ(Narrow(TextOf(form_->inv)),
-            fields::testing::ShownFor(fields::testing::Edited::Alfa, "0", form_->separators()));
+  EXPECT_EQ(Narrow(TextOf(form_->inv)), "0.00");
 
   // And the window answers the next key at once.
   PressKey(VK_END);
@@ -76,8 +74,7 @@ TEST_F(BadInputTest, LoneSurrogatesPastedAreRejected) {
   PressKey('A', kControl);
   Pump();
   ASSERT_FALSE(typeInto(form_->inv, form_->Alfa, L"1").empty());
-  EXPECT_EQ(Narrow(TextOf(form_->Alfa)),
-            fields::testing::ShownFor(fields::testing::Edited::inv, "1", form_->separators()));
+  EXPECT_EQ(Narrow(TextOf(form_->Alfa)), "64.87");  // the angle of 1 is 64.8742°
 }
 
 // The program built beside the tests, as a path from this executable's folder.

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/window_cases.h"
 #include "tests/win32/window_test.h"
 #include "win32/text.h"
 #include "win32/tform1.h"
@@ -110,8 +109,7 @@ TEST_F(PaintTest, AKeySetsAndRepaintsOnlyWhatItChanges) {
   Pump();
   paints.clear();
   settexts.clear();
-  const std::wstring angle = win32_window::Wide(
-      fields::testing::ShownFor(fields::testing::Edited::inv, "0", form.separators()));
+  const std::wstring angle = L"0.00";  // the angle of 0
   TypeCharacter(L'0');
   ASSERT_TRUE(PumpUntil([&] { return TextOf(form.Alfa) == angle; }));
   Pump();

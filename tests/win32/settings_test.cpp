@@ -58,7 +58,7 @@ TEST_P(SettingsTest, NextResultUsesTheNewSeparators) {
   const bool byTaskbar = GetParam();
   const fields::testing::SeparatorsCase& row = fields::testing::kSeparatorsCase;
   tabTo(form_->Alfa);
-  fields::testing::ExpectedFields expected(form_->separators());
+  fields::testing::ExpectedFields expected(row.name, form_->separators());
   ASSERT_TRUE(typeChecked(Edited::Alfa, row.beforeChange, expected));
 
   SetSeparators(L",", L"\u00A0", byTaskbar);

@@ -92,8 +92,9 @@ class KeyCaseTest : public TForm1Test, public ::testing::WithParamInterface<KeyC
     const KeyCase& row = GetParam();
     if (row.field == Edited::Alfa) tabTo(form_->Alfa);
     ScopedWindowTextColour navy(RGB(0, 0, 128));
-    ExpectedFields expected(form_->separators());
+    ExpectedFields expected(row.name, form_->separators());
     ASSERT_TRUE(typeChecked(row.field, row.keys, expected)) << row.rule;
+    EXPECT_TRUE(expected.done()) << row << ": the row has steps beyond its keys";
     // What the fields show is painted so.
     for (const Edited f : {Edited::Alfa, Edited::inv}) {
       if (expected[f].colour == fields::testing::Colour::Red && !expected[f].text.empty()) {
@@ -164,7 +165,7 @@ TEST_P(OverflowTest, ShowsTheErrorBoxAndTheProgramWorksOn) {
   const Edited edited = GetParam() ? Edited::Alfa : Edited::inv;
   HWND field = fieldOf(edited);
   if (edited == Edited::Alfa) tabTo(form_->Alfa);
-  ExpectedFields expected(form_->separators());
+  ExpectedFields expected(fields::testing::OverflowRowOf(edited), form_->separators());
   const std::string_view keys = fields::testing::kOverflowKeys;
   ASSERT_TRUE(typeChecked(edited, keys.substr(0, keys.size() - 1), expected));
   ASSERT_FALSE(expected.overflow());
@@ -194,7 +195,7 @@ TEST_P(OverflowTest, ShowsTheErrorBoxAndTheProgramWorksOn) {
   ASSERT_TRUE(PumpUntil([&] { return GetFocus() == field; }));
   PressKey('A', kControl);
   Pump();
-  ASSERT_TRUE(typeChecked(edited, "1", expected));
+  ASSERT_TRUE(typeChecked(edited, fields::testing::kAfterOverflowKeys, expected));
   EXPECT_TRUE(expected.accepted());
 }
 
