@@ -392,6 +392,22 @@ inline constexpr Form kForm2{
     .controls = detail::kForm2Controls,
 };
 
+// What a working field of the main window holds: an angle in degrees, or an
+// involute value.
+enum class FieldRole : std::uint8_t { Angle, Involute };
+
+struct WorkingField {
+  std::string_view name;  // an Edit of kForm1 that the user types into
+  FieldRole role;
+};
+
+// The main window's working fields: the uncovered Edits of kForm1, which
+// the linked fields drive and every window test checks after each key.
+inline constexpr std::array kWorkingFields{
+    WorkingField{.name = "Alfa", .role = FieldRole::Angle},
+    WorkingField{.name = "inv", .role = FieldRole::Involute},
+};
+
 // The one tool-tip of the program, on inv.
 inline constexpr ToolTip kInvToolTip{.control = "inv",
                                      .text = "Введите значение инвалюты [0;4]",

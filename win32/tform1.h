@@ -40,6 +40,9 @@ class TForm1 {
 
   computation::Separators separators() const;
 
+  // The window of design::kForm1's control `name`.
+  HWND control(std::string_view name) const { return builder_->control(name); }
+
   // The window class of the main window.
   static constexpr wchar_t kClassName[] = L"InvoluteTForm1";
 

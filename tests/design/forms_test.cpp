@@ -87,6 +87,21 @@ TEST(Form1, TheFieldsAndTheToolTip) {
   EXPECT_EQ(MenuItemNamed(kForm1, "N4").parent, "N3");
 }
 
+// The working fields are the main window's Edits the user can reach, each
+// named once: a field added to the design is listed there, and so reaches
+// the window tests, which check every working field after each key.
+TEST(Form1, TheWorkingFieldsAreItsUncoveredEdits) {
+  std::set<std::string_view> working;
+  for (const WorkingField& field : kWorkingFields) {
+    EXPECT_TRUE(working.insert(field.name).second) << field.name;
+    EXPECT_EQ(ControlNamed(kForm1, field.name).kind, Kind::Edit) << field.name;
+  }
+  std::set<std::string_view> uncoveredEdits;
+  for (const Control& c : kForm1.controls)
+    if (c.kind == Kind::Edit && !c.covered) uncoveredEdits.insert(c.name);
+  EXPECT_EQ(working, uncoveredEdits);
+}
+
 // The main window's texts exactly as the user reads them, blanks and the
 // Cyrillic "а" of "Угол  а =" included: the one place where they are spelt
 // out, so that the window tests can compare with the design and a changed

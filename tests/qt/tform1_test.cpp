@@ -23,6 +23,7 @@
 #include <cmath>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -88,6 +89,11 @@ QString ColourName(Colour colour) {
   return colour == Colour::WindowText ? kInherited : colour == Colour::Black ? kBlack : kRed;
 }
 
+// A name of the design as Qt's object names hold it.
+QString DesignName(std::string_view name) {
+  return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+}
+
 // The text the design gives the main window's control `name`.
 QString DesignText(std::string_view name) {
   const std::string_view text = design::ControlNamed(design::kForm1, name).text;
@@ -148,6 +154,7 @@ class TForm1Test : public QObject {
   void cleanup();
 
   void startsUntouchedWithTheFocusInInv();
+  void everyWorkingFieldIsDrivenByTheSharedCases();
   void showsAsTheLaunchAsks_data();
   void showsAsTheLaunchAsks();
   void typingConvertsIntoTheOtherFieldOnly_data();
@@ -182,6 +189,10 @@ class TForm1Test : public QObject {
   void activate();
   QLineEdit* fieldOf(Edited field) const {
     return field == Edited::Alfa ? form_->Alfa : form_->inv;
+  }
+  // The window's field for a working field of the design, found by its name.
+  QLineEdit* workingField(const design::WorkingField& field) const {
+    return form_->findChild<QLineEdit*>(DesignName(field.name));
   }
   // Types `keys` into `field`, which must have the focus, one key at a time
   // ('\b' is Backspace): a first key replaces a text that is all selected.
@@ -233,15 +244,20 @@ void TForm1Test::typeChecked(Edited field, std::string_view keys, ExpectedFields
       typed += key;
     }
     expected.edit(field, typed);
-    for (const Edited f : {Edited::Alfa, Edited::inv}) {
-      const QString want = QString::fromStdString(expected[f].text);
-      QVERIFY2(fieldOf(f)->text() == want,
+    for (const design::WorkingField& working : design::kWorkingFields) {
+      const QLineEdit* shown = workingField(working);
+      QVERIFY2(shown, qPrintable(at + ": no field " + DesignName(working.name)));
+      const std::optional<Edited> f = fields::testing::CoveredAs(working);
+      QVERIFY2(
+          f, qPrintable(at + ": " + QString::fromStdString(fields::testing::NotCovered(working))));
+      const QString want = QString::fromStdString(expected[*f].text);
+      QVERIFY2(shown->text() == want,
                qPrintable(QStringLiteral("%1: %2 holds \"%3\", not \"%4\"")
-                              .arg(at, fieldOf(f)->objectName(), fieldOf(f)->text(), want)));
-      QVERIFY2(ColourOf(fieldOf(f)) == ColourName(expected[f].colour),
+                              .arg(at, shown->objectName(), shown->text(), want)));
+      QVERIFY2(ColourOf(shown) == ColourName(expected[*f].colour),
                qPrintable(QStringLiteral("%1: %2 is %3, not %4")
-                              .arg(at, fieldOf(f)->objectName(), ColourOf(fieldOf(f)),
-                                   ColourName(expected[f].colour))));
+                              .arg(at, shown->objectName(), ColourOf(shown),
+                                   ColourName(expected[*f].colour))));
     }
     QVERIFY2(edit->cursorPosition() == edit->text().size(), qPrintable(at + ": the caret moved"));
   }
@@ -292,6 +308,16 @@ void TForm1Test::startsUntouchedWithTheFocusInInv() {
   // What the user types first replaces the whole text.
   QTest::keyClick(form_->inv, '2');
   QCOMPARE(form_->inv->text(), QStringLiteral("2"));
+}
+
+// Every field the design lists as working is in the window and is one the
+// shared cases type into and check; a field added to the design fails here
+// (and after every key of every row) until the cases cover it.
+void TForm1Test::everyWorkingFieldIsDrivenByTheSharedCases() {
+  for (const design::WorkingField& working : design::kWorkingFields) {
+    QVERIFY2(workingField(working), qPrintable("no field " + DesignName(working.name)));
+    QVERIFY2(fields::testing::CoveredAs(working), fields::testing::NotCovered(working).c_str());
+  }
 }
 
 void TForm1Test::showsAsTheLaunchAsks_data() {

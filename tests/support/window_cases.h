@@ -15,6 +15,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -30,6 +31,21 @@ enum class Edited { Alfa, inv };
 
 inline Edited OtherOf(Edited field) { return field == Edited::Alfa ? Edited::inv : Edited::Alfa; }
 inline std::string_view NameOf(Edited field) { return field == Edited::Alfa ? "Alfa" : "inv"; }
+
+// The shared cases' field for a working field of the design
+// (design::kWorkingFields), by its name and role; none for a field the
+// cases do not drive. A window test checks every working field after each
+// key and fails with NotCovered for one that has none.
+inline std::optional<Edited> CoveredAs(const design::WorkingField& field) {
+  if (field.name == "Alfa" && field.role == design::FieldRole::Angle) return Edited::Alfa;
+  if (field.name == "inv" && field.role == design::FieldRole::Involute) return Edited::inv;
+  return std::nullopt;
+}
+
+inline std::string NotCovered(const design::WorkingField& field) {
+  return "field " + std::string(field.name) +
+         " of the design is not covered by the shared window cases";
+}
 
 // A field's text colour: WindowText until the program first colours it.
 enum class Colour { WindowText, Black, Red };

@@ -7,10 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "design/forms.h"
 #include "tests/support/window_cases.h"
 #include "tests/win32/window_test.h"
 #include "win32/text.h"
@@ -64,17 +66,24 @@ class MainWindowTest : public ::testing::Test {
     return field == fields::testing::Edited::Alfa ? form_->Alfa : form_->inv;
   }
 
-  // Both fields show what `expected` says, texts and colours; `at` names the
-  // moment in the failure's message.
+  // Every working field of the design shows what `expected` says, texts and
+  // colours; `at` names the moment in the failure's message. A working
+  // field the shared cases do not cover fails, by name.
   void expectFields(const fields::testing::ExpectedFields& expected, const std::string& at) {
     using fields::testing::Colour;
-    for (const auto f : {fields::testing::Edited::Alfa, fields::testing::Edited::inv}) {
-      const fields::testing::FieldState& want = expected[f];
+    for (const design::WorkingField& working : design::kWorkingFields) {
+      const std::optional<fields::testing::Edited> f = fields::testing::CoveredAs(working);
+      if (!f) {
+        ADD_FAILURE() << at << ": " << fields::testing::NotCovered(working);
+        continue;
+      }
+      const HWND shown = form_->control(working.name);
+      const fields::testing::FieldState& want = expected[*f];
       const COLORREF colour = want.colour == Colour::WindowText ? GetSysColor(COLOR_WINDOWTEXT)
                               : want.colour == Colour::Black    ? kBlack
                                                                 : kRed;
-      EXPECT_EQ(Narrow(TextOf(fieldOf(f))), want.text) << at << ": " << NameOf(f);
-      EXPECT_EQ(TextColourOf(fieldOf(f)), colour) << at << ": " << NameOf(f) << " not " << want;
+      EXPECT_EQ(Narrow(TextOf(shown)), want.text) << at << ": " << working.name;
+      EXPECT_EQ(TextColourOf(shown), colour) << at << ": " << working.name << " not " << want;
     }
   }
 

@@ -55,6 +55,18 @@ TEST_F(TForm1Test, StartsUntouchedWithTheFocusInInv) {
   EXPECT_FALSE(TextOf(form_->Alfa).empty());
 }
 
+// Every field the design lists as working is a field of the window that the
+// shared cases type into and check; a field added to the design fails here
+// (and after every key of every row) until the cases cover it.
+TEST_F(TForm1Test, EveryWorkingFieldIsDrivenByTheSharedCases) {
+  for (const design::WorkingField& working : design::kWorkingFields) {
+    wchar_t className[16] = {};
+    GetClassNameW(form_->control(working.name), className, 16);
+    EXPECT_EQ(std::wstring(className), L"Edit") << working.name;
+    EXPECT_TRUE(fields::testing::CoveredAs(working)) << fields::testing::NotCovered(working);
+  }
+}
+
 struct LaunchCase {
   platform::LaunchShow show;
   bool minimised, maximised;
