@@ -11,7 +11,8 @@
 #     `--no-install-recommends`, so that Depends alone is shown to be enough;
 #     there, autopkgtest runs the package's own test (debian/tests).
 # In 3 and 4 the installed program is started under an Xvfb on a free display
-# (-displayfd): "1" typed into it must give "64.87" (debian/tests/window), and
+# (-displayfd): the rows of debian/tests/window.cases typed into it must read
+# back as the table says ("1" gives "64.87"; debian/tests/window), and
 # "20" typed must draw the window exactly as docs/screenshots/main-20-96.png
 # shows it (packaging/check-rendered.sh).
 #
@@ -115,8 +116,6 @@ try() {
   cp scripts/test-fontconfig.sh "$work/$name/tmp/check/scripts/"
   cp "$reference" "$work/$name/tmp/check/"
   cp -r debian "$work/$name/tmp/check/"
-  mkdir -p "$work/$name/tmp/check/computation"  # the display rule the window check reads
-  cp computation/number_text.h "$work/$name/tmp/check/computation/"
   step "$name: apt-get install $* ./$(basename "$package") ..."
   apt_q "$name" update
   apt_q "$name" install "$@" /tmp/involute.deb

@@ -247,17 +247,17 @@ void TForm1Test::typeChecked(Edited field, std::string_view keys, ExpectedFields
     for (const design::WorkingField& working : design::kWorkingFields) {
       const QLineEdit* shown = workingField(working);
       QVERIFY2(shown, qPrintable(at + ": no field " + DesignName(working.name)));
-      const std::optional<Edited> f = fields::testing::CoveredAs(working);
-      QVERIFY2(
-          f, qPrintable(at + ": " + QString::fromStdString(fields::testing::NotCovered(working))));
-      const QString want = QString::fromStdString(expected[*f].text);
+      const std::optional<Edited> covered = fields::testing::CoveredAs(working);
+      QVERIFY2(covered, qPrintable(at + ": " +
+                                   QString::fromStdString(fields::testing::NotCovered(working))));
+      const QString want = QString::fromStdString(expected[*covered].text);
       QVERIFY2(shown->text() == want,
                qPrintable(QStringLiteral("%1: %2 holds \"%3\", not \"%4\"")
                               .arg(at, shown->objectName(), shown->text(), want)));
-      QVERIFY2(ColourOf(shown) == ColourName(expected[*f].colour),
+      QVERIFY2(ColourOf(shown) == ColourName(expected[*covered].colour),
                qPrintable(QStringLiteral("%1: %2 is %3, not %4")
                               .arg(at, shown->objectName(), ColourOf(shown),
-                                   ColourName(expected[*f].colour))));
+                                   ColourName(expected[*covered].colour))));
     }
     QVERIFY2(edit->cursorPosition() == edit->text().size(), qPrintable(at + ": the caret moved"));
   }
