@@ -51,11 +51,6 @@ QColor Towards(const QColor& from, const QColor& to, const QColor& base, double 
   return to;
 }
 
-// The change handlers running now, nested, across every QtField, and the
-// fields whose colour waits for the outermost to return. One GUI thread.
-int handlersRunning = 0;
-std::vector<QtField*> waitingColors;
-
 }  // namespace
 
 QColor ReadableTextColor(fields::TextColor color, const QColor& base, const QColor& paletteText) {
@@ -71,13 +66,13 @@ QColor ReadableTextColor(fields::TextColor color, const QColor& base, const QCol
   return Towards(red, QColor(Qt::white), base, kReadable);
 }
 
-QtField::QtField(QLineEdit* edit) : edit_(edit) {
+QtField::QtField(QLineEdit* edit, ColorDeferral& deferral) : edit_(edit), deferral_(deferral) {
   connection_ = QObject::connect(edit_, &QLineEdit::textChanged, edit_, [this] { notify(); });
   paletteWatch_ = WatchEvent(edit_, QEvent::PaletteChange, edit_, [this] { applyColor(); });
 }
 
 QtField::~QtField() {
-  if (colorWaits_) std::erase(waitingColors, this);
+  if (colorWaits_) std::erase(deferral_.waiting_, this);
   QObject::disconnect(connection_);
   delete paletteWatch_.data();
 }
@@ -92,16 +87,16 @@ void QtField::setText(const std::string& text) {
 
 void QtField::setTextColor(fields::TextColor color) {
   color_ = color;
-  if (handlersRunning == 0) {
+  if (deferral_.handlersRunning_ == 0) {
     applyColor();
   } else if (!colorWaits_) {
     colorWaits_ = true;
-    waitingColors.push_back(this);
+    deferral_.waiting_.push_back(this);
   }
 }
 
-void QtField::ApplyWaitingColors() {
-  const std::vector<QtField*> fields = std::exchange(waitingColors, {});
+void QtField::applyWaitingColors() {
+  const std::vector<QtField*> fields = std::exchange(deferral_.waiting_, {});
   for (QtField* field : fields) {
     field->colorWaits_ = false;
     field->applyColor();
@@ -137,16 +132,17 @@ void QtField::notify() {
   {
     // Counted down also if something other than the overflow escapes.
     struct Running {
-      Running() { ++handlersRunning; }
-      ~Running() { --handlersRunning; }
-    } running;
+      explicit Running(int& count) : count_(count) { ++count_; }
+      ~Running() { --count_; }
+      int& count_;
+    } running(deferral_.handlersRunning_);
     try {
       handler_();
     } catch (const computation::FloatingPointOverflow& error) {
       ShowErrorBox(error.what());
     }
   }
-  if (handlersRunning == 0) ApplyWaitingColors();
+  if (deferral_.handlersRunning_ == 0) applyWaitingColors();
 }
 
 }  // namespace qt_window

@@ -15,6 +15,24 @@ class QLineEdit;
 
 namespace qt_window {
 
+class QtField;
+
+// The text colours that a window's fields ask for while a change handler of
+// one of them runs, held until the outermost of those handlers returns (see
+// QtField::setTextColor). The window owns one and hands it to each of its
+// fields, which it must outlive. One GUI thread.
+class ColorDeferral {
+ public:
+  ColorDeferral() = default;
+  ColorDeferral(const ColorDeferral&) = delete;
+  ColorDeferral& operator=(const ColorDeferral&) = delete;
+
+ private:
+  friend class QtField;
+  int handlersRunning_ = 0;        // of the window's fields, nested
+  std::vector<QtField*> waiting_;  // whose colour waits for the outermost to return
+};
+
 // The colour a field's text is shown in for `color` on a field whose base
 // colour is `base`, where the palette's own text colour is `paletteText`.
 // Black counts as readable when its WCAG 2 contrast with the base is at least
@@ -25,7 +43,8 @@ namespace qt_window {
 // white until it has 4.5:1.
 QColor ReadableTextColor(fields::TextColor color, const QColor& base, const QColor& paletteText);
 
-// Adapts one QLineEdit, which must outlive it. Texts cross as UTF-8.
+// Adapts one QLineEdit, which must outlive it, in a window whose fields
+// share `deferral`. Texts cross as UTF-8.
 //   setText compares first and then calls QLineEdit::setText, whose
 //     textChanged is emitted synchronously, inside the call, and only for a
 //     different text: the handler runs nested, before setText returns.
@@ -36,8 +55,9 @@ QColor ReadableTextColor(fields::TextColor color, const QColor& base, const QCol
 //     red, both readable there and distinct (ReadableTextColor). The colour
 //     follows every later change of the field's palette (a theme or
 //     application palette change). Until the first call the edit keeps the
-//     palette it inherits. Called while a handler of any QtField runs, it
-//     takes effect when the outermost of those handlers returns, with the
+//     palette it inherits. Called while a handler of any field of its
+//     deferral runs, it takes effect when the outermost of those handlers
+//     returns, with the
 //     colour last asked for: a handler that colours its field black and then
 //     red changes the palette once or not at all, instead of repainting the
 //     field for each colour. Nothing is painted while a handler runs, so
@@ -50,7 +70,7 @@ QColor ReadableTextColor(fields::TextColor color, const QColor& base, const QCol
 //     keystroke, or a setText of the program's) carries on.
 class QtField final : public fields::Field {
  public:
-  explicit QtField(QLineEdit* edit);
+  QtField(QLineEdit* edit, ColorDeferral& deferral);
   ~QtField() override;
 
   QtField(const QtField&) = delete;
@@ -63,8 +83,8 @@ class QtField final : public fields::Field {
 
  private:
   void notify();
-  // Applies the colours asked for while the handlers ran.
-  static void ApplyWaitingColors();
+  // Applies the colours asked for while the deferral's handlers ran.
+  void applyWaitingColors();
   // Sets the Text role for the last colour asked for, as the field's current
   // palette needs it.
   void applyColor();
@@ -76,6 +96,7 @@ class QtField final : public fields::Field {
   };
 
   QLineEdit* edit_;
+  ColorDeferral& deferral_;
   std::optional<fields::TextColor> color_;
   bool colorWaits_ = false;  // in the list of colours applied after the handlers
   std::optional<Readable> readable_;

@@ -12,12 +12,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
-#include <QProxyStyle>
 #include <QPushButton>
 #include <QResource>
 #include <QScreen>
 #include <QStatusBar>
-#include <QToolTip>
 
 #include "design/forms.h"
 #include "design/window_rules.h"
@@ -27,100 +25,15 @@
 #include "qt/design_text.h"
 #include "qt/face_colour.h"
 #include "qt/form_builder.h"
+#include "qt/form_style.h"
 #include "qt/menus.h"
 #include "qt/qt_field.h"
 #include "qt/tform2.h"
+#include "qt/tool_tip_once_per_visit.h"
 
 namespace {
 
 using qt_window::Text;
-
-// The application's style: the platform's own, with two changes.
-// - A tool-tip waits 500 ms before it appears (the style's wake-up delay is
-//   what QApplication waits for). Only inv has a tool-tip, so only inv's
-//   counts.
-// - The menu bar's extension button has no icon. A two-item menu bar in a
-//   fixed-size window never shows that button, yet QMenuBar's constructor
-//   asks for its icon, and the style reads that from a file whose format
-//   QIcon finds by offering it to every image format plugin, which loads
-//   them all at start-up.
-// It wraps the style object the application already has instead of creating
-// a second one.
-class FormStyle final : public QProxyStyle {
- public:
-  using QProxyStyle::QProxyStyle;
-
-  // Makes a FormStyle the application's style, once per application.
-  static void Install() {
-    QStyle* current = QApplication::style();
-    if (IsInstalled(current)) return;
-    if (current->inherits("QStyleSheetStyle")) {
-      // A style sheet (-stylesheet) is not a base to take over: QApplication
-      // releases it when the style changes. The proxy gets its own instance of
-      // the platform's style, and Qt lays the style sheet over the proxy.
-      QApplication::setStyle(new FormStyle);
-      return;
-    }
-    // QProxyStyle takes `current` as its child, so QApplication::setStyle
-    // does not delete it when the proxy replaces it.
-    QApplication::setStyle(new FormStyle(current));
-  }
-
-  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                QStyleHintReturn* returnData) const override {
-    if (hint == SH_ToolTip_WakeUpDelay && widget && !widget->toolTip().isEmpty())
-      return design::kInvToolTip.showDelayMs;
-    return QProxyStyle::styleHint(hint, option, widget, returnData);
-  }
-
-  QIcon standardIcon(StandardPixmap icon, const QStyleOption* option,
-                     const QWidget* widget) const override {
-    if (icon == SP_ToolBarHorizontalExtensionButton) return {};
-    return QProxyStyle::standardIcon(icon, option, widget);
-  }
-
- private:
-  // A style sheet style keeps the style it lies over as its child.
-  static bool IsInstalled(const QStyle* style) {
-    if (dynamic_cast<const FormStyle*>(style)) return true;
-    for (const QObject* child : style->children())
-      if (dynamic_cast<const FormStyle*>(child)) return true;
-    return false;
-  }
-};
-
-// A widget's tool-tip appears once per visit of the pointer: after it has
-// been shown, further tool-tip requests are dropped until the pointer has
-// left the widget. A key pressed in the widget takes a shown tool-tip away at
-// once (Qt 6.4 hides tool-tips on mouse buttons, but not on keys).
-class ToolTipOncePerVisit final : public QObject {
- public:
-  using QObject::QObject;
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    switch (event->type()) {
-      case QEvent::ToolTip:
-        if (shown_) return true;
-        shown_ = true;
-        break;
-      case QEvent::Enter:
-      case QEvent::Leave:
-        shown_ = false;
-        break;
-      case QEvent::KeyPress:
-        if (QToolTip::isVisible()) {
-          for (QWidget* window : QApplication::topLevelWidgets())
-            if (window->windowType() == Qt::ToolTip && window->isVisible()) window->close();
-        }
-        break;
-      default:
-        break;
-    }
-    return QObject::eventFilter(watched, event);
-  }
-
- private:
-  bool shown_ = false;
-};
 
 }  // namespace
 
@@ -145,7 +58,7 @@ void TForm1::prepareScaling() {
 
 TForm1::TForm1(computation::Separators separators, QWidget* parent) : QMainWindow(parent) {
   // Before the first widget asks the style for anything.
-  FormStyle::Install();
+  qt_window::InstallFormStyle();
   // Before the window is titled: a screen reader may ask from then on.
   qt_window::InstallAccessibleInterfaces();
 
@@ -222,12 +135,12 @@ TForm1::TForm1(computation::Separators separators, QWidget* parent) : QMainWindo
 
   inv->setToolTip(Text(design::kInvToolTip.text));
   inv->setToolTipDuration(design::kInvToolTip.visibleMs);
-  inv->installEventFilter(new ToolTipOncePerVisit(inv));
-  Alfa->installEventFilter(new ToolTipOncePerVisit(Alfa));
+  inv->installEventFilter(new qt_window::ToolTipOncePerVisit(inv));
+  Alfa->installEventFilter(new qt_window::ToolTipOncePerVisit(Alfa));
 
   // The fields are linked only now that their initial texts are in place.
-  invField_ = std::make_unique<qt_window::QtField>(inv);
-  AlfaField_ = std::make_unique<qt_window::QtField>(Alfa);
+  invField_ = std::make_unique<qt_window::QtField>(inv, colors_);
+  AlfaField_ = std::make_unique<qt_window::QtField>(Alfa, colors_);
   fields_ = std::make_unique<fields::LinkedFields>(*AlfaField_, *invField_, separators);
   invField_->onTextChanged([this] { invChange(); });
   AlfaField_->onTextChanged([this] { AlfaChange(); });

@@ -12,6 +12,7 @@
 
 #include "computation/separators.h"
 #include "platform/platform.h"
+#include "qt/qt_field.h"
 
 class QAction;
 class QFrame;
@@ -107,6 +108,7 @@ class TForm1 : public QMainWindow {
   void reloadSeparators();
   void applyFaceColour();
 
+  qt_window::ColorDeferral colors_;  // of both fields, which it outlives
   std::unique_ptr<qt_window::QtField> invField_;
   std::unique_ptr<qt_window::QtField> AlfaField_;
   std::unique_ptr<fields::LinkedFields> fields_;
