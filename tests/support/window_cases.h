@@ -139,8 +139,10 @@ inline constexpr SeparatorsCase kSeparatorsCase{.name = "Alfa_separators_change"
 // Overflow leaves the edited field black and the other one as it was.
 enum class Read { Accepted, Rejected, Overflow };
 
-inline std::string_view NameOf(Read read) {
-  return read == Read::Accepted ? "accepted" : read == Read::Rejected ? "rejected" : "overflow";
+inline std::ostream& operator<<(std::ostream& os, Read read) {
+  return os << (read == Read::Accepted   ? "accepted"
+                : read == Read::Rejected ? "rejected"
+                                         : "overflow");
 }
 
 // One key of a row and what the window shows after it. `other` and
