@@ -175,8 +175,10 @@ void AngleForms(Out& out, std::mt19937_64& random) {
     out.End();
   }
   for (int i = 0; i < kDmsTexts; ++i) {
-    std::string text = std::to_string(random() % 90) + "°" + std::to_string(random() % 60) + "′" +
-                       std::to_string(random() % 60) + ".";
+    // One draw a statement: the operands of one expression have no order.
+    std::string text = std::to_string(random() % 90) + "°";
+    text += std::to_string(random() % 60) + "′";
+    text += std::to_string(random() % 60) + ".";
     const int decimals = static_cast<int>(random() % 30);
     for (int k = 0; k < decimals; ++k) text += static_cast<char>('0' + random() % 10);
     text += "″";
