@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Writes the seed corpora of the format_number and find_alfa targets
-(corpus/<target>/), from the boundary values of the display rule and the
-solver. Run it again only to change the seeds; the output is committed."""
+"""Writes the seed corpora of the format_number, find_alfa, linked_fields and
+read_dms targets (corpus/<target>/), from the boundary values of the display
+rule, the solver and the angle form. Run it again only to change the seeds;
+the output is committed."""
 import struct
 from fractions import Fraction
 from pathlib import Path
@@ -78,7 +79,7 @@ for i, x in enumerate(xs):
 
 # linked_fields: FuzzedDataProvider takes integers from the end of the input
 # and strings from its front, so a script of edits is laid out backwards.
-KEYS = '0123456789' * 4 + '..eE+- ,'
+KEYS = '0123456789' * 4 + '..eE+- ,\'"\x01\x02\x03'  # the last three: ° ′ ″
 
 
 def script(*steps):
@@ -89,6 +90,8 @@ def script(*steps):
                 back += [0 + field, KEYS.index(ch)]
         elif kind == 'backspace':
             back += [4 + field, arg]
+        elif kind == 'choice':  # arg: (index into kDecimalChoices, dms, comma input)
+            back += [10, arg[0], int(arg[1]), int(arg[2])]
         elif kind == 'paste':
             back += [6 + field]
             front += arg.encode('utf-8').replace(b'\\', b'\\\\') + b'\\x'  # '\' then a byte ends it
@@ -106,7 +109,47 @@ scripts = {
     'inv_1e5000': script((INV, 'type', '1e5000')),
     'both': script((ALFA, 'type', '45'), (INV, 'type', '2'), (ALFA, 'backspace', 1), (INV, 'type', '-0')),
     'paste': script((INV, 'paste', '1e5120'), (ALFA, 'paste', '12,5'), (ALFA, 'paste', '\u00a05')),
+    'choice_first': script((None, 'choice', (2, True, False)), (INV, 'type', '1')),
+    'choice_inv': script((INV, 'type', '1'), (None, 'choice', (3, True, False)),
+                         (None, 'choice', (1, False, False))),
+    'choice_alfa': script((ALFA, 'type', '20.5'), (None, 'choice', (2, True, False)),
+                          (None, 'choice', (3, True, False)), (None, 'choice', (0, False, False))),
+    'choice_dms_typed': script((None, 'choice', (0, True, False)), (ALFA, 'type', '20\x0130\x02'),
+                               (None, 'choice', (2, False, True)), (None, 'choice', (2, True, True))),
 }
 out = here / 'corpus' / 'linked_fields'
 for name, data in scripts.items():
     (out / name).write_bytes(data)
+
+# read_dms: the degrees-minutes-seconds form with every sign and its ASCII
+# stand-in, each part's sign left out, the boundaries of minutes and
+# seconds, the texts that must fail, and degrees past the largest extended.
+dms = {
+    'degrees': '20°',
+    'minutes': '20°30′',
+    'minutes_ascii': "20°30'",
+    'minutes_unsigned': '20°30',
+    'seconds': '20°30′15″',
+    'seconds_ascii': '20°30\'15"',
+    'seconds_unsigned': '20°30′15',
+    'seconds_decimals': '20°30′15.5″',
+    'seconds_point': '20°30′15.',
+    'seconds_alone': '20°15.25″',
+    'zero_blanks': '   0°00′00″',
+    'largest_parts': '89°59′59.999999999999999999999″',
+    'minutes_60': '20°60′',
+    'seconds_60': '20°30′60″',
+    'minus': '20°-5′',
+    'comma': '20°30′15,5″',
+    'no_degrees': '°30′',
+    'blank_between': '20 30',
+    'trailing_blank': '20°30′ ',
+    'tie_2_64': '18446744073709551617°',
+    'huge': '1' + '0' * 4932 + '°00′00.5″',
+    'past_largest': '2' + '0' * 4932 + '°',
+    'denormal': '0°00′00.' + '0' * 4946 + '1″',
+}
+out = here / 'corpus' / 'read_dms'
+out.mkdir(exist_ok=True)
+for name, text in dms.items():
+    (out / name).write_bytes(text.encode('utf-8'))
