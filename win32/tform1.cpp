@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "design/accessible.h"
 #include "design/forms.h"
 #include "design/window_rules.h"
 #include "fields/linked_fields.h"
@@ -45,6 +46,14 @@ TForm1::TForm1(computation::Separators separators) {
   // The fields are linked only now that their initial texts are in place.
   invField_ = std::make_unique<EditField>(inv);
   AlfaField_ = std::make_unique<EditField>(Alfa);
+  // A screen reader names each field by the caption beside it.
+  const auto describe = [&form](EditField& field, std::string_view name) {
+    field.describeAs(Wide(design::AccessibleName(form, name)),
+                     Wide(design::AccessibleDescription(form, name, false)),
+                     Wide(design::AccessibleDescription(form, name, true)));
+  };
+  describe(*invField_, "inv");
+  describe(*AlfaField_, "Alfa");
   // The pointer over either field goes to inv's tool-tip, made when a
   // pointer first comes to one; a key in either takes it away.
   const auto toolTip = [this](bool make) noexcept {

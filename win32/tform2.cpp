@@ -7,7 +7,9 @@
 #include <stdexcept>
 #include <vector>
 
+#include "design/accessible.h"
 #include "design/forms.h"
+#include "win32/accessibility.h"
 #include "win32/error_box.h"
 #include "win32/resource_ids.h"
 #include "win32/text.h"
@@ -33,12 +35,19 @@ HWND ApplicationWindow() {
   return window;
 }
 
+std::wstring MemoName(HWND) { return Wide(design::AccessibleName(design::kForm2, "Memo1")); }
+
 // Memo1 takes Enter itself (read-only, it does nothing with it), so Enter
 // presses the OK button only while the button has the focus; Tab and Esc it
-// leaves to the window: Tab moves the focus, Esc does nothing.
+// leaves to the window: Tab moves the focus, Esc does nothing. A screen
+// reader gets its name from the design.
 LRESULT CALLBACK MemoProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
   return Guarded(
       [&]() -> LRESULT {
+        if (message == WM_GETOBJECT) {
+          LRESULT answer = 0;
+          if (AnswerAsTold(window, wParam, lParam, Told{.name = MemoName}, &answer)) return answer;
+        }
         if (message != WM_GETDLGCODE) return ClassProcedure(window, message, wParam, lParam);
         LRESULT code = ClassProcedure(window, message, wParam, lParam) & ~DLGC_WANTALLKEYS;
         const auto* msg = reinterpret_cast<const MSG*>(lParam);
@@ -116,7 +125,8 @@ HICON SpacedGlyph(int size, int gap) {
         };
         spaced[y * width + x] =
             static_cast<std::uint32_t>(alpha) << 24 | straight(16) | straight(8) | straight(0);
-        maskBits[static_cast<size_t>(y) * maskRow + x / 8] &= static_cast<std::uint8_t>(~(0x80 >> (x % 8)));
+        maskBits[static_cast<size_t>(y) * maskRow + x / 8] &=
+            static_cast<std::uint8_t>(~(0x80 >> (x % 8)));
       }
     }
     HBITMAP mask = CreateBitmap(width, size, 1, 1, maskBits.data());
@@ -173,8 +183,8 @@ void TForm2::destroy() noexcept {
 }
 
 void TForm2::loadGlyph() {
-  HICON glyph = SpacedGlyph(builder_->scaled(design::kGlyphSize),
-                            builder_->scaled(design::kGlyphSpacing));
+  HICON glyph =
+      SpacedGlyph(builder_->scaled(design::kGlyphSize), builder_->scaled(design::kGlyphSpacing));
   if (!glyph) return;
   SendMessageW(BitBtn1, BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(glyph));
   if (glyph_) DestroyIcon(glyph_);
