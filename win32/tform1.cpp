@@ -197,6 +197,24 @@ LRESULT TForm1::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         }
       }
       return 0;
+    case WM_GETMINMAXINFO: {
+      // Maximised, the window keeps to its monitor's work area, clear of the
+      // taskbar: without a maximise box the system would give it the whole
+      // monitor. The frame's overhang beyond the area stays the system's.
+      DefWindowProcW(Form1, message, wParam, lParam);
+      auto* info = reinterpret_cast<MINMAXINFO*>(lParam);
+      MONITORINFO monitor{};
+      monitor.cbSize = sizeof monitor;
+      if (GetMonitorInfoW(MonitorFromWindow(Form1, MONITOR_DEFAULTTONEAREST), &monitor)) {
+        const RECT& whole = monitor.rcMonitor;
+        const RECT& work = monitor.rcWork;
+        info->ptMaxPosition.x += work.left - whole.left;
+        info->ptMaxPosition.y += work.top - whole.top;
+        info->ptMaxSize.x += (work.right - work.left) - (whole.right - whole.left);
+        info->ptMaxSize.y += (work.bottom - work.top) - (whole.bottom - whole.top);
+      }
+      return 0;
+    }
     case WM_DPICHANGED: {
       const auto* suggested = reinterpret_cast<const RECT*>(lParam);
       SetWindowPos(Form1, nullptr, suggested->left, suggested->top, 0, 0,
