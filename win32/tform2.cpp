@@ -57,6 +57,16 @@ LRESULT CALLBACK MemoProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
       0);
 }
 
+// BitBtn1, the window's one button, keeps the default button's look
+// whichever control has the focus: the dialog manager makes it a plain
+// button when the focus goes to the memo and, finding no default button
+// among the form's own children (the button is the panel's), never makes it
+// the default again.
+LRESULT CALLBACK OkButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
+  if (message == BM_SETSTYLE && LOWORD(wParam) == BS_PUSHBUTTON) wParam = BS_DEFPUSHBUTTON;
+  return ClassProcedure(window, message, wParam, lParam);
+}
+
 // A 32-bit top-down DIB section of `width` x `height`, its pixels at `*bits`.
 HBITMAP Dib(HDC dc, int width, int height, std::uint32_t** bits) {
   BITMAPINFO info{};
@@ -165,6 +175,7 @@ void TForm2::build() {
   Memo1 = builder_->control("Memo1");
   BitBtn1 = builder_->control("BitBtn1");
   Subclass(Memo1, MemoProc);
+  Subclass(BitBtn1, OkButtonProc);
   loadGlyph();
   lastFocus_ = Memo1;
 }
@@ -193,6 +204,9 @@ void TForm2::loadGlyph() {
 
 void TForm2::show() {
   build();
+  // The focus shown however the window was opened (Windows hides the focus
+  // frame until a key is pressed when a click opened it).
+  SendMessageW(Form2, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
   ShowWindow(Form2, SW_SHOW);
   SetWindowPos(Form2, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
   SetForegroundWindow(Form2);
