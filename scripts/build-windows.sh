@@ -5,7 +5,7 @@
 #
 #   BUILD_DIR/involute.exe                the program, stripped (as in both below)
 #   BUILD_DIR/involute-<version>-win64.exe  the installer (NSIS)
-#   BUILD_DIR/involute-<version>-win64.zip  the portable ZIP: involute.exe alone
+#   BUILD_DIR/involute-<version>-win64.zip  the portable ZIP: involute.exe and LICENSE.txt
 #
 # A Release build of the native Win32 window (no Qt), statically linked, so the
 # exe imports Windows' own DLLs only; for Windows 7 SP1 x64 and later. Two runs

@@ -14,7 +14,8 @@
 # Files: win32-main-96.png (as started), win32-main-20-96.png ("20" typed into
 # the angle field after a Tab from the involute field) and win32-about-96.png
 # (opened from the keyboard: F10, Right to "Справка", Down, Enter on
-# "О программе"). There is no window manager, so each picture is what wine
+# "О программе"), then its OK button without and with the focus
+# (win32-ok-unfocused-96.png, win32-ok-focused-96.png). There is no window manager, so each picture is what wine
 # puts in the window's X window: the menu bar and the client area, without a
 # title bar (as in the Qt program's screenshots).
 # The prefix is made with the tests' own fonts and rendering settings
@@ -93,6 +94,17 @@ shoot "$main" win32-main-20-96.png
 xdotool key --delay 150 --clearmodifiers F10 Right Down Return
 about=$(wait_window "О программе")
 shoot "$about" win32-about-96.png
+# The OK button alone, four times enlarged (its place in the window at 96
+# dpi, from the design): as the window opens, the focus in the text, and
+# after a Tab has given it the focus.
+button() {
+  sleep 0.5
+  import -window "$about" png:- | convert png:- -crop 75x25+72+232 +repage -scale 400% "$out/$1"
+  echo "  $1: $(identify -format '%wx%h' "$out/$1")"
+}
+button win32-ok-unfocused-96.png
+xdotool key --clearmodifiers Tab
+button win32-ok-focused-96.png
 
 xdotool key --window "$main" --clearmodifiers alt+F4 || true
 echo "Saved to $out"

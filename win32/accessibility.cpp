@@ -1,3 +1,4 @@
+// The accessible objects of the controls: the system's own, with what the design changes.
 #include "win32/accessibility.h"
 
 #include <oleacc.h>
@@ -5,6 +6,7 @@
 #include <cwchar>
 #include <iterator>
 #include <new>
+#include <string>
 
 namespace win32_window {
 namespace {
@@ -12,10 +14,12 @@ namespace {
 using CreateStdAccessibleObjectFn = HRESULT(WINAPI*)(HWND, LONG, REFIID, void**);
 using LresultFromObjectFn = LRESULT(WINAPI*)(REFIID, WPARAM, LPUNKNOWN);
 using CoInitializeExFn = HRESULT(WINAPI*)(LPVOID, DWORD);
+using SysAllocStringLenFn = BSTR(WINAPI*)(const OLECHAR*, UINT);
 
 struct Oleacc {
   CreateStdAccessibleObjectFn createStandard = nullptr;
   LresultFromObjectFn resultFromObject = nullptr;
+  SysAllocStringLenFn allocString = nullptr;  // oleaut32's, which oleacc imports
 };
 
 template <typename Fn>
@@ -43,21 +47,38 @@ const Oleacc& LoadOleacc() noexcept {
     oleacc.createStandard =
         Function<CreateStdAccessibleObjectFn>(module, "CreateStdAccessibleObject");
     oleacc.resultFromObject = Function<LresultFromObjectFn>(module, "LresultFromObject");
+    if (HMODULE oleaut32 = GetModuleHandleW(L"oleaut32.dll"))
+      oleacc.allocString = Function<SysAllocStringLenFn>(oleaut32, "SysAllocStringLen");
     return oleacc;
   }();
   return loaded;
 }
 
-// A standard accessible object with STATE_SYSTEM_INVISIBLE in every state
-// it reports; everything else is the standard object's answer. The other
-// interfaces a reader asks for (IEnumVARIANT, IOleWindow) are the standard
-// object's own.
-class InvisibleAccessible final : public IAccessible {
+bool IsSelf(const VARIANT& child) { return child.vt == VT_I4 && child.lVal == CHILDID_SELF; }
+
+// A BSTR of `text` in `*out`: S_OK, or E_OUTOFMEMORY. The program imports
+// nothing of oleaut32 itself, so that a start-up without a screen reader
+// never loads it.
+HRESULT Give(const std::wstring& text, BSTR* out) {
+  if (!out) return E_POINTER;
+  const auto allocate = LoadOleacc().allocString;
+  *out = allocate ? allocate(text.data(), static_cast<UINT>(text.size())) : nullptr;
+  return *out ? S_OK : E_OUTOFMEMORY;
+}
+
+// A standard accessible object with what the design changes in it: with
+// STATE_SYSTEM_INVISIBLE in every state it reports (a covered control), or
+// with its own name and description (a field, the memo). Everything else is
+// the standard object's answer. The other interfaces a reader asks for
+// (IEnumVARIANT, IOleWindow) are the standard object's own.
+class ChangedAccessible final : public IAccessible {
  public:
   // Takes over the caller's reference to `standard`.
-  explicit InvisibleAccessible(IAccessible* standard) noexcept : standard_(standard) {}
-  InvisibleAccessible(const InvisibleAccessible&) = delete;
-  InvisibleAccessible& operator=(const InvisibleAccessible&) = delete;
+  // Null `told`: invisible.
+  ChangedAccessible(IAccessible* standard, HWND control, const Told* told) noexcept
+      : standard_(standard), control_(control), told_(told ? *told : Told{}), invisible_(!told) {}
+  ChangedAccessible(const ChangedAccessible&) = delete;
+  ChangedAccessible& operator=(const ChangedAccessible&) = delete;
 
   HRESULT STDMETHODCALLTYPE QueryInterface(REFIID id, void** object) override {
     if (!object) return E_POINTER;
@@ -101,6 +122,7 @@ class InvisibleAccessible final : public IAccessible {
   }
 
   HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT* state) override {
+    if (!invisible_) return standard_->get_accState(child, state);
     const HRESULT result = standard_->get_accState(child, state);
     if (SUCCEEDED(result) && state && state->vt == VT_I4) state->lVal |= STATE_SYSTEM_INVISIBLE;
     if (FAILED(result) && state && child.vt == VT_I4 && child.lVal == CHILDID_SELF) {
@@ -123,13 +145,30 @@ class InvisibleAccessible final : public IAccessible {
     return standard_->get_accChild(child, object);
   }
   HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override {
-    return standard_->get_accName(child, name);
+    if (!told_.name || !IsSelf(child)) return standard_->get_accName(child, name);
+    try {
+      return Give(told_.name(control_), name);
+    } catch (...) {
+      return E_OUTOFMEMORY;
+    }
   }
   HRESULT STDMETHODCALLTYPE get_accValue(VARIANT child, BSTR* value) override {
     return standard_->get_accValue(child, value);
   }
   HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* description) override {
-    return standard_->get_accDescription(child, description);
+    if (!told_.description || !IsSelf(child))
+      return standard_->get_accDescription(child, description);
+    try {
+      const std::wstring text = told_.description(control_);
+      if (text.empty()) {  // none: S_FALSE and no string, as MSAA has it
+        if (!description) return E_POINTER;
+        *description = nullptr;
+        return S_FALSE;
+      }
+      return Give(text, description);
+    } catch (...) {
+      return E_OUTOFMEMORY;
+    }
   }
   HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override {
     return standard_->get_accRole(child, role);
@@ -176,15 +215,19 @@ class InvisibleAccessible final : public IAccessible {
   }
 
  private:
-  ~InvisibleAccessible() { standard_->Release(); }
+  ~ChangedAccessible() { standard_->Release(); }
 
   IAccessible* standard_;
+  HWND control_;
+  Told told_{};
+  bool invisible_ = false;
   LONG references_ = 1;
 };
 
-}  // namespace
-
-bool AnswerAsInvisible(HWND window, WPARAM wParam, LPARAM lParam, LRESULT* answer) noexcept {
+// The standard object `object` of `control`, changed as `told` says (null:
+// invisible), in `*answer`.
+bool Answer(HWND control, WPARAM wParam, LPARAM lParam, const Told* told,
+            LRESULT* answer) noexcept {
   // The object identifier is a DWORD; OBJID_CLIENT and OBJID_WINDOW are
   // negative as LONGs.
   const auto object = static_cast<LONG>(static_cast<DWORD>(lParam));
@@ -192,18 +235,29 @@ bool AnswerAsInvisible(HWND window, WPARAM wParam, LPARAM lParam, LRESULT* answe
   const Oleacc& oleacc = LoadOleacc();
   if (!oleacc.createStandard || !oleacc.resultFromObject) return false;
   IAccessible* standard = nullptr;
-  if (FAILED(oleacc.createStandard(window, object, __uuidof(IAccessible),
+  if (FAILED(oleacc.createStandard(control, object, __uuidof(IAccessible),
                                    reinterpret_cast<void**>(&standard))) ||
       !standard)
     return false;
-  auto* invisible = new (std::nothrow) InvisibleAccessible(standard);
-  if (!invisible) {
+  auto* changed = new (std::nothrow) ChangedAccessible(standard, control, told);
+  if (!changed) {
     standard->Release();
     return false;
   }
-  *answer = oleacc.resultFromObject(__uuidof(IAccessible), wParam, invisible);
-  invisible->Release();
+  *answer = oleacc.resultFromObject(__uuidof(IAccessible), wParam, changed);
+  changed->Release();
   return true;
+}
+
+}  // namespace
+
+bool AnswerAsInvisible(HWND control, WPARAM wParam, LPARAM lParam, LRESULT* answer) noexcept {
+  return Answer(control, wParam, lParam, nullptr, answer);
+}
+
+bool AnswerAsTold(HWND control, WPARAM wParam, LPARAM lParam, const Told& told,
+                  LRESULT* answer) noexcept {
+  return Answer(control, wParam, lParam, &told, answer);
 }
 
 }  // namespace win32_window

@@ -4,6 +4,7 @@
 
 #include "computation/number_text.h"
 #include "design/forms.h"
+#include "win32/accessibility.h"
 #include "win32/error_box.h"
 #include "win32/text.h"
 
@@ -20,6 +21,11 @@ std::wstring WindowText(HWND window) {
 }
 
 COLORREF ColorOf(const design::Rgb& rgb) { return RGB(rgb.red, rgb.green, rgb.blue); }
+
+// A screen reader's questions, answered from the field over `control` as it
+// is now; nothing once the field has gone.
+std::wstring NameOf(HWND control);
+std::wstring DescriptionOf(HWND control);
 
 }  // namespace
 
@@ -40,7 +46,8 @@ EditField::~EditField() {
 EditField* EditField::From(HWND control) noexcept {
   if (!control) return nullptr;
   // Only a field's window procedure marks the user data as a field's.
-  if (GetWindowLongPtrW(control, GWLP_WNDPROC) != reinterpret_cast<LONG_PTR>(&EditField::windowProc))
+  if (GetWindowLongPtrW(control, GWLP_WNDPROC) !=
+      reinterpret_cast<LONG_PTR>(&EditField::windowProc))
     return nullptr;
   return reinterpret_cast<EditField*>(GetWindowLongPtrW(control, GWLP_USERDATA));
 }
@@ -49,6 +56,12 @@ LRESULT CALLBACK EditField::windowProc(HWND window, UINT message, WPARAM wParam,
                                        LPARAM lParam) noexcept {
   auto* self = reinterpret_cast<EditField*>(GetWindowLongPtrW(window, GWLP_USERDATA));
   if (!self) return DefWindowProcW(window, message, wParam, lParam);
+  if (message == WM_GETOBJECT && self->described_) {
+    LRESULT answer = 0;
+    if (AnswerAsTold(window, wParam, lParam, Told{.name = NameOf, .description = DescriptionOf},
+                     &answer))
+      return answer;
+  }
   if (self->toolTip_) {
     switch (message) {
       case WM_KEYDOWN:
@@ -85,9 +98,34 @@ void EditField::setText(const std::string& text) {
 
 void EditField::setTextColor(fields::TextColor color) {
   if (color_ == color) return;
+  const bool wasRed = color_ == fields::TextColor::Red;
   color_ = color;
   InvalidateRect(edit_, nullptr, TRUE);
+  if (described_ && wasRed != (color == fields::TextColor::Red))
+    NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, edit_, OBJID_CLIENT, CHILDID_SELF);
 }
+
+void EditField::describeAs(std::wstring name, std::wstring description,
+                           std::wstring invalidDescription) {
+  name_ = std::move(name);
+  description_ = std::move(description);
+  invalidDescription_ = std::move(invalidDescription);
+  described_ = true;
+}
+
+namespace {
+
+std::wstring NameOf(HWND control) {
+  const EditField* field = EditField::From(control);
+  return field ? field->accessibleName() : std::wstring();
+}
+
+std::wstring DescriptionOf(HWND control) {
+  const EditField* field = EditField::From(control);
+  return field ? field->accessibleDescription() : std::wstring();
+}
+
+}  // namespace
 
 void EditField::onTextChanged(std::function<void()> handler) { handler_ = std::move(handler); }
 

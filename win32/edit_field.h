@@ -57,6 +57,18 @@ class EditField final : public fields::Field {
 
   HWND handle() const noexcept { return edit_; }
 
+  // From now on a screen reader gets `name` as the field's accessible name
+  // and, as its description, `description` while the text is accepted and
+  // `invalidDescription` while it is red (MSAA has no state for a rejected
+  // entry); a change between the two is announced
+  // (EVENT_OBJECT_DESCRIPTIONCHANGE).
+  void describeAs(std::wstring name, std::wstring description, std::wstring invalidDescription);
+  const std::wstring& accessibleName() const noexcept { return name_; }
+  // The description for the text as it is now, accepted or red.
+  const std::wstring& accessibleDescription() const noexcept {
+    return color_ == fields::TextColor::Red ? invalidDescription_ : description_;
+  }
+
  private:
   static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam,
                                      LPARAM lParam) noexcept;
@@ -66,7 +78,11 @@ class EditField final : public fields::Field {
   std::function<HWND(bool make)> toolTip_;
   std::optional<fields::TextColor> color_;  // unset: never coloured
   std::function<void()> handler_;
-  std::wstring notified_;  // the text at creation or at the last notification
+  std::wstring notified_;   // the text at creation or at the last notification
+  bool described_ = false;  // describeAs called
+  std::wstring name_;
+  std::wstring description_;
+  std::wstring invalidDescription_;
 };
 
 }  // namespace win32_window

@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "design/accessible.h"
 #include "design/forms.h"
 #include "design/window_rules.h"
 #include "fields/linked_fields.h"
@@ -45,6 +46,14 @@ TForm1::TForm1(computation::Separators separators) {
   // The fields are linked only now that their initial texts are in place.
   invField_ = std::make_unique<EditField>(inv);
   AlfaField_ = std::make_unique<EditField>(Alfa);
+  // A screen reader names each field by the caption beside it.
+  const auto describe = [&form](EditField& field, std::string_view name) {
+    field.describeAs(Wide(design::AccessibleName(form, name)),
+                     Wide(design::AccessibleDescription(form, name, false)),
+                     Wide(design::AccessibleDescription(form, name, true)));
+  };
+  describe(*invField_, "inv");
+  describe(*AlfaField_, "Alfa");
   // The pointer over either field goes to inv's tool-tip, made when a
   // pointer first comes to one; a key in either takes it away.
   const auto toolTip = [this](bool make) noexcept {
@@ -188,6 +197,24 @@ LRESULT TForm1::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         }
       }
       return 0;
+    case WM_GETMINMAXINFO: {
+      // Maximised, the window keeps to its monitor's work area, clear of the
+      // taskbar: without a maximise box the system would give it the whole
+      // monitor. The frame's overhang beyond the area stays the system's.
+      DefWindowProcW(Form1, message, wParam, lParam);
+      auto* info = reinterpret_cast<MINMAXINFO*>(lParam);
+      MONITORINFO monitor{};
+      monitor.cbSize = sizeof monitor;
+      if (GetMonitorInfoW(MonitorFromWindow(Form1, MONITOR_DEFAULTTONEAREST), &monitor)) {
+        const RECT& whole = monitor.rcMonitor;
+        const RECT& work = monitor.rcWork;
+        info->ptMaxPosition.x += work.left - whole.left;
+        info->ptMaxPosition.y += work.top - whole.top;
+        info->ptMaxSize.x += (work.right - work.left) - (whole.right - whole.left);
+        info->ptMaxSize.y += (work.bottom - work.top) - (whole.bottom - whole.top);
+      }
+      return 0;
+    }
     case WM_DPICHANGED: {
       const auto* suggested = reinterpret_cast<const RECT*>(lParam);
       SetWindowPos(Form1, nullptr, suggested->left, suggested->top, 0, 0,

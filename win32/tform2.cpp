@@ -7,7 +7,9 @@
 #include <stdexcept>
 #include <vector>
 
+#include "design/accessible.h"
 #include "design/forms.h"
+#include "win32/accessibility.h"
 #include "win32/error_box.h"
 #include "win32/resource_ids.h"
 #include "win32/text.h"
@@ -33,12 +35,19 @@ HWND ApplicationWindow() {
   return window;
 }
 
+std::wstring MemoName(HWND) { return Wide(design::AccessibleName(design::kForm2, "Memo1")); }
+
 // Memo1 takes Enter itself (read-only, it does nothing with it), so Enter
 // presses the OK button only while the button has the focus; Tab and Esc it
-// leaves to the window: Tab moves the focus, Esc does nothing.
+// leaves to the window: Tab moves the focus, Esc does nothing. A screen
+// reader gets its name from the design.
 LRESULT CALLBACK MemoProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
   return Guarded(
       [&]() -> LRESULT {
+        if (message == WM_GETOBJECT) {
+          LRESULT answer = 0;
+          if (AnswerAsTold(window, wParam, lParam, Told{.name = MemoName}, &answer)) return answer;
+        }
         if (message != WM_GETDLGCODE) return ClassProcedure(window, message, wParam, lParam);
         LRESULT code = ClassProcedure(window, message, wParam, lParam) & ~DLGC_WANTALLKEYS;
         const auto* msg = reinterpret_cast<const MSG*>(lParam);
@@ -46,6 +55,16 @@ LRESULT CALLBACK MemoProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
         return code;
       },
       0);
+}
+
+// BitBtn1, the window's one button, keeps the default button's look
+// whichever control has the focus: the dialog manager makes it a plain
+// button when the focus goes to the memo and, finding no default button
+// among the form's own children (the button is the panel's), never makes it
+// the default again.
+LRESULT CALLBACK OkButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
+  if (message == BM_SETSTYLE && LOWORD(wParam) == BS_PUSHBUTTON) wParam = BS_DEFPUSHBUTTON;
+  return ClassProcedure(window, message, wParam, lParam);
 }
 
 // A 32-bit top-down DIB section of `width` x `height`, its pixels at `*bits`.
@@ -116,7 +135,8 @@ HICON SpacedGlyph(int size, int gap) {
         };
         spaced[y * width + x] =
             static_cast<std::uint32_t>(alpha) << 24 | straight(16) | straight(8) | straight(0);
-        maskBits[static_cast<size_t>(y) * maskRow + x / 8] &= static_cast<std::uint8_t>(~(0x80 >> (x % 8)));
+        maskBits[static_cast<size_t>(y) * maskRow + x / 8] &=
+            static_cast<std::uint8_t>(~(0x80 >> (x % 8)));
       }
     }
     HBITMAP mask = CreateBitmap(width, size, 1, 1, maskBits.data());
@@ -155,6 +175,7 @@ void TForm2::build() {
   Memo1 = builder_->control("Memo1");
   BitBtn1 = builder_->control("BitBtn1");
   Subclass(Memo1, MemoProc);
+  Subclass(BitBtn1, OkButtonProc);
   loadGlyph();
   lastFocus_ = Memo1;
 }
@@ -173,8 +194,8 @@ void TForm2::destroy() noexcept {
 }
 
 void TForm2::loadGlyph() {
-  HICON glyph = SpacedGlyph(builder_->scaled(design::kGlyphSize),
-                            builder_->scaled(design::kGlyphSpacing));
+  HICON glyph =
+      SpacedGlyph(builder_->scaled(design::kGlyphSize), builder_->scaled(design::kGlyphSpacing));
   if (!glyph) return;
   SendMessageW(BitBtn1, BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(glyph));
   if (glyph_) DestroyIcon(glyph_);
@@ -183,6 +204,9 @@ void TForm2::loadGlyph() {
 
 void TForm2::show() {
   build();
+  // The focus shown however the window was opened (Windows hides the focus
+  // frame until a key is pressed when a click opened it).
+  SendMessageW(Form2, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
   ShowWindow(Form2, SW_SHOW);
   SetWindowPos(Form2, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
   SetForegroundWindow(Form2);

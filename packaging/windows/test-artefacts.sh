@@ -8,8 +8,9 @@
 # 1. involute.exe's PE header: no link time stamp, Windows 6.1 (7) as the
 #    oldest system and subsystem version; a GUI program for x86-64; and no
 #    path of the source or build folder in the file.
-# 2. The ZIP: involute.exe alone, dated by SOURCE_DATE_EPOCH (the last
-#    commit's time unless set), with the mode 755.
+# 2. The ZIP: involute.exe (mode 755) and LICENSE.txt (LICENSE with CR LF
+#    line ends), dated by SOURCE_DATE_EPOCH (the last commit's time unless
+#    set).
 # 3. BUILD_DIR made once more (incremental) and a copy of the sources built in
 #    a scratch folder, both with the same SOURCE_DATE_EPOCH: involute.exe, the
 #    installer and the ZIP are byte-identical; what differs is named.
@@ -53,12 +54,20 @@ echo "no time stamp; OS and subsystem version 6.1; Windows GUI; no build paths"
 echo "== the ZIP"
 zip="$build/involute-$version-win64.zip"
 listing=$(TZ=UTC zipinfo -T "$zip" | sed -n 's/^\([-rwx]*\) .* \([0-9]\{8\}\.[0-9]\{6\}\) \(.*\)$/\1 \2 \3/p')
-expected="-rwxr-xr-x $(TZ=UTC date -d "@$SOURCE_DATE_EPOCH" +%Y%m%d.%H%M%S) involute.exe"
 # The DOS time of a ZIP entry counts seconds in twos.
-expected_even="-rwxr-xr-x $(TZ=UTC date -d "@$((SOURCE_DATE_EPOCH / 2 * 2))" +%Y%m%d.%H%M%S) involute.exe"
-[ "$listing" = "$expected" ] || [ "$listing" = "$expected_even" ] ||
-  fail "the ZIP holds '$listing', not '$expected'"
-echo "involute.exe alone, dated $(TZ=UTC date -d "@$SOURCE_DATE_EPOCH" '+%F %T') UTC, mode 755"
+time_of() { TZ=UTC date -d "@$1" +%Y%m%d.%H%M%S; }
+even=$(time_of $((SOURCE_DATE_EPOCH / 2 * 2)))
+expected=$(printf '%s\n' "-rwxr-xr-x $even involute.exe" "-rw-r--r-- $even LICENSE.txt")
+[ "$listing" = "$expected" ] || [ "$listing" = "${expected//$even/$(time_of "$SOURCE_DATE_EPOCH")}" ] ||
+  fail "the ZIP holds
+$listing
+not
+$expected"
+# The licence as LICENSE has it, with Windows' line ends.
+unzip -p "$zip" LICENSE.txt >"$work/LICENSE.txt"
+sed 's/$/\r/' "$root/LICENSE" | cmp -s - "$work/LICENSE.txt" ||
+  fail "LICENSE.txt in the ZIP is not LICENSE with CR LF line ends"
+echo "involute.exe (mode 755) and LICENSE.txt (LICENSE, CR LF), dated $(TZ=UTC date -d "@$SOURCE_DATE_EPOCH" '+%F %T') UTC"
 
 echo "== a second build from a copy elsewhere"
 copy="$work/another place/involute"

@@ -17,7 +17,10 @@
 #    "Инволюта.lnk" in the user's Start menu, the Uninstall key "involute"
 #    under HKCU; nothing for all users. The shortcut starts the installed exe.
 #    Installed again while the program runs: the installer closes it, and one
-#    installation is left. Uninstalled: nothing is left.
+#    installation is left. Upgraded into another folder while it runs: the
+#    old copy is closed and uninstalled, its folder gone, and one installation
+#    is left, in the new folder. Uninstalled: nothing is left. Every
+#    installation holds LICENSE.txt, and its entry names the publisher.
 # 2. With the user's own rights, /AllUsers installs nothing and exits with 2
 #    (wine cannot give the rights the system would ask for).
 # 3. All users, /S /AllUsers as administrator: Program Files\Инволюта, the
@@ -25,8 +28,11 @@
 #    program runs, which closes it.
 # 4. Interactive, driven by real keys and a click: the current user's
 #    installation with the user's own rights, whose Finish page "Run" starts
-#    the program with those rights; the same again while the program runs,
-#    which says so and closes it on OK; and an administrator's for all users,
+#    the program with those rights; the same again while the program runs
+#    (an upgrade, whose first page is the licence: "‹ Назад" there keeps
+#    the installer, Escape asks first and "Нет" goes on), which says so and
+#    closes it on OK; an upgrade cancelled by Escape and "Да", which exits
+#    with 1 and leaves the installed copy; and an administrator's for all users,
 #    chosen on the first page, whose Finish page does not start the program.
 #
 # Exits non-zero, saying what is wrong, on the first failure. Every wine call is
@@ -159,12 +165,14 @@ check_installed() {
   wdir=$(windows_path "$dir")
   [ -f "$dir/involute.exe" ] || fail "no involute.exe in $dir"
   [ -f "$dir/Uninstall.exe" ] || fail "no Uninstall.exe in $dir"
+  [ -f "$dir/LICENSE.txt" ] || fail "no LICENSE.txt in $dir"
   [ -f "$programs/Инволюта.lnk" ] || fail "no shortcut Инволюта.lnk in $programs:
 $(ls "$programs")"
   [ "$(key_value "$key" DisplayName)" = "Инволюта" ] || fail "DisplayName is '$(key_value "$key" DisplayName)'"
   [ "$(key_value "$key" DisplayVersion)" = "$version" ] ||
     fail "DisplayVersion is '$(key_value "$key" DisplayVersion)', not '$version'"
-  [ -n "$(key_value "$key" Publisher)" ] || fail "no Publisher"
+  [ "$(key_value "$key" Publisher)" = "Участники проекта «Инволюта»" ] ||
+    fail "Publisher is '$(key_value "$key" Publisher)'"
   [ "$(key_value "$key" DisplayIcon)" = "$wdir\\involute.exe" ] ||
     fail "DisplayIcon is '$(key_value "$key" DisplayIcon)'"
   [ "$(key_value "$key" InstallLocation)" = "$wdir" ] ||
@@ -177,8 +185,11 @@ $(ls "$programs")"
   [ "$(find "$drive_c" -iname involute.exe | wc -l)" -eq 1 ] ||
     fail "more than one involute.exe: $(find "$drive_c" -iname involute.exe)"
 }
+# Another folder than the mode's, for an upgrade that moves the program.
+other_dir="$profile/Программы/Инволюта"  # no blank: /D= takes no quotes
 # check_uninstalled: nothing of the program left in either mode's places.
 check_uninstalled() {
+  gone "$other_dir" || fail "the other folder is still there: $(ls "$other_dir")"
   wait_for 60 gone "$user_dir" || fail "the folder is still there: $(ls "$user_dir")"
   wait_for 60 gone "$all_dir" || fail "the folder is still there: $(ls "$all_dir")"
   gone "$user_programs/Инволюта.lnk" || fail "the user's shortcut is still there"
@@ -202,10 +213,21 @@ as_user 120 "$installer" /S || fail "the second installation failed (exit $?) or
 wait_for 20 no_program "$user_dir" || fail "the program still runs after the upgrade"
 check_installed "$user_dir" "$user_programs" "$user_key" "$all_dir" "$all_programs" "$all_key"
 echo "the installer closed the program; one installation after the second"
+echo "-- upgraded into another folder while the program runs: /S /D=$(windows_path "$other_dir")"
+w 30 start "$(windows_path "$user_programs")\\Инволюта.lnk" || fail "start of the shortcut failed"
+started_from "$user_dir"
+as_user 120 "$installer" /S "/D=$(windows_path "$other_dir")" ||
+  fail "the upgrade into another folder failed (exit $?) or timed out"
+wait_for 20 no_program "$user_dir" || fail "the old copy's program still runs after the upgrade"
+# The old copy's folder is gone with all it held: nothing orphaned.
+wait_for 20 gone "$user_dir" || fail "the old folder is still there: $(ls "$user_dir")"
+check_installed "$other_dir" "$user_programs" "$user_key" "$all_dir" "$all_programs" "$all_key"
+echo "the old copy closed and uninstalled, its folder gone; one installation, in the new folder"
 echo "-- uninstalling: Uninstall.exe /S"
 # The uninstaller copies itself to the temporary folder and runs from there,
 # so its first process ends before the files are gone.
-as_user 60 "$(windows_path "$user_dir")\\Uninstall.exe" /S || fail "the uninstaller failed or timed out"
+as_user 60 "$(windows_path "$other_dir")\\Uninstall.exe" /S || fail "the uninstaller failed or timed out"
+wait_for 60 gone "$other_dir" || fail "the folder is still there: $(ls "$other_dir")"
 check_uninstalled
 echo "uninstalled: no folder, no shortcut, no key"
 
@@ -280,7 +302,7 @@ echo "== 4. interactive, current user, with the user's own rights"
 as_user 180 "$installer" &
 run=$!
 page installer-user-1-mode; keys Return    # the current user is chosen: "Далее"
-page installer-user-2-license; keys Return # "Принимаю"
+page installer-user-2-license; keys Return # "Далее": nothing to accept
 page installer-user-3-folder; keys Return  # "Установить"
 finish installer-user-4-finish  # "Готово", with "Запустить Инволюта" checked
 wait "$run" || fail "the interactive installer exited with $?"
@@ -293,8 +315,24 @@ echo "-- installed again while it runs"
 first=$(program_pids "$user_dir")
 as_user 180 "$installer" &
 run=$!
-# An upgrade: no mode page, the installed mode and folder.
-page installer-user-5-license; keys Return
+# An upgrade: no mode page, the installed mode and folder. The licence page
+# comes first, with "‹ Назад" off: a click on it leaves the installer where
+# it is (it used to quit without a word).
+page installer-user-5-license
+click 270 313  # "‹ Назад"
+sleep 1
+installer_window || fail "\"‹ Назад\" on the first page ended the installer"
+# Escape asks first; its "Нет" (the default, Enter) goes on.
+keys Escape
+wait_for 30 running_box || fail "Escape did not ask before quitting"
+page_window=$(cat "$work/box")
+shot installer-user-5-cancel
+xdotool windowfocus --sync "$page_window" 2>/dev/null || true
+keys Return
+box_gone() { ! running_box; }
+wait_for 10 box_gone || fail "the question is still there after \"Нет\""
+installer_window || fail "\"Нет\" on the question ended the installer"
+page installer-user-5-license-again; keys Return
 page installer-user-6-folder; keys Return
 # The box that says the program runs; its "ОК" closes it.
 wait_for 30 running_box || fail "no box saying that the program runs"
@@ -308,8 +346,21 @@ wait "$run" || fail "the interactive installer exited with $?"
 started_from "$user_dir"
 [ "$(program_pids "$user_dir")" != "$first" ] || fail "the program that ran before the upgrade still runs"
 check_installed "$user_dir" "$user_programs" "$user_key" "$all_dir" "$all_programs" "$all_key"
-echo "the installer said the program runs, closed it on OK, and started the new one"
+echo "Back on the first page and Escape's \"Нет\" kept the installer; it said the program runs, closed it on OK, and started the new one"
 end_program "$user_dir"
+echo "-- Cancel on an upgrade, answered \"Да\""
+as_user 180 "$installer" &
+run=$!
+page installer-user-9-license
+keys Escape
+wait_for 30 running_box || fail "Escape did not ask before quitting"
+page_window=$(cat "$work/box")
+xdotool windowfocus --sync "$page_window" 2>/dev/null || true
+keys Tab Return  # from "Нет" to "Да"
+set +e; wait "$run"; rc=$?; set -e
+[ "$rc" -eq 1 ] || fail "the cancelled installer exited with $rc, not 1"
+check_installed "$user_dir" "$user_programs" "$user_key" "$all_dir" "$all_programs" "$all_key"
+echo "cancelled after asking: exit code 1, the installed copy as it was"
 as_user 60 "$(windows_path "$user_dir")\\Uninstall.exe" /S || fail "the uninstaller failed or timed out"
 check_uninstalled
 

@@ -154,6 +154,78 @@ INSTANTIATE_TEST_SUITE_P(Ways, ResizeTest,
                                                       .maximised = false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A taskbar along the bottom of the screen for one test: Windows takes the
+// work area it is told (SPI_SETWORKAREA); wine's desktop takes it from its
+// visible "Shell_TrayWnd" window, as from its own taskbar, once told that
+// the display changed. Both are put back at the end.
+class ScopedTaskbar {
+ public:
+  explicit ScopedTaskbar(int height) {
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &saved_, 0);
+    RECT screen{};
+    GetWindowRect(GetDesktopWindow(), &screen);
+    area_ = {screen.left, screen.top, screen.right, screen.bottom - height};
+    WNDCLASSW tray{};
+    tray.lpfnWndProc = DefWindowProcW;
+    tray.hInstance = GetModuleHandleW(nullptr);
+    tray.lpszClassName = L"Shell_TrayWnd";
+    RegisterClassW(&tray);
+    window_ = CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, L"Shell_TrayWnd", L"",
+                              WS_POPUP | WS_VISIBLE, screen.left, area_.bottom,
+                              screen.right - screen.left, height, nullptr, nullptr, tray.hInstance,
+                              nullptr);
+    SystemParametersInfoW(SPI_SETWORKAREA, 0, &area_, SPIF_SENDCHANGE);
+    ChangeDisplaySettingsExW(nullptr, nullptr, nullptr, 0, nullptr);
+    Pump();
+  }
+  ~ScopedTaskbar() {
+    if (window_) DestroyWindow(window_);
+    SystemParametersInfoW(SPI_SETWORKAREA, 0, &saved_, SPIF_SENDCHANGE);
+    ChangeDisplaySettingsExW(nullptr, nullptr, nullptr, 0, nullptr);
+    Pump();
+  }
+  ScopedTaskbar(const ScopedTaskbar&) = delete;
+  ScopedTaskbar& operator=(const ScopedTaskbar&) = delete;
+  const RECT& area() const noexcept { return area_; }
+
+ private:
+  RECT saved_{};
+  RECT area_{};
+  HWND window_ = nullptr;
+};
+
+TEST(Layout, MaximisedTheWindowKeepsToTheWorkArea) {
+  // Without one, the window would lie over the taskbar: a window without a
+  // maximise box gets the whole monitor unless it asks for less.
+  const ScopedTaskbar taskbar(40);
+  const RECT work = taskbar.area();
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  ASSERT_TRUE(
+      GetMonitorInfoW(MonitorFromPoint({work.left, work.top}, MONITOR_DEFAULTTOPRIMARY), &monitor));
+  ASSERT_EQ(monitor.rcWork.bottom, work.bottom) << "the system took no work area";
+
+  win32_window::TForm1 form(computation::Separators{});
+  form.showAsLaunched(platform::LaunchShow::Maximized);
+  Pump();
+  ASSERT_TRUE(IsZoomed(form.Form1));
+  // The client area fills the work area's width and lies within it; the
+  // frame reaches past it by no more than its border, as any maximised
+  // window's does.
+  RECT client{};
+  GetClientRect(form.Form1, &client);
+  MapWindowPoints(form.Form1, nullptr, reinterpret_cast<POINT*>(&client), 2);
+  EXPECT_GE(client.left, work.left);
+  EXPECT_GE(client.top, work.top);
+  EXPECT_LE(client.right, work.right);
+  EXPECT_LE(client.bottom, work.bottom);
+  const RECT frame = WindowRectOf(form.Form1);
+  const int border = client.left - frame.left;  // the frame's side, as the system draws it
+  EXPECT_EQ(frame.left, work.left - border);
+  EXPECT_EQ(frame.right, work.right + border);
+  EXPECT_EQ(frame.bottom, work.bottom + border);  // no gap above the taskbar either
+}
+
 TEST(Layout, AboutWindowFollowsTheDesignRule) {
   const int dpi = TestDpi();
   win32_window::TForm2 about;
@@ -285,9 +357,9 @@ TEST(Resources, BothWindowsShowTheProgramsIcon) {
       SCOPED_TRACE(std::string(window.name) + " " + kind.name);
       HICON shown = reinterpret_cast<HICON>(SendMessageW(window.window, WM_GETICON, kind.which, 0));
       ASSERT_TRUE(shown);
-      HICON program = static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr),
-                                                    MAKEINTRESOURCEW(INVOLUTE_ICON), IMAGE_ICON,
-                                                    kind.size, kind.size, 0));
+      HICON program =
+          static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(INVOLUTE_ICON),
+                                        IMAGE_ICON, kind.size, kind.size, 0));
       ASSERT_TRUE(program);
       const std::vector<std::uint32_t> pixels = PixelsOf(shown, kind.size);
       EXPECT_FALSE(pixels.empty());
@@ -366,16 +438,15 @@ TEST_F(OkButtonTest, GlyphAndCaptionKeepTheDesignsGap) {
   const RECT place = WindowRectOf(about_->BitBtn1);
   const int width = place.right - place.left;
   const int height = place.bottom - place.top;
-  HWND plain = CreateWindowExW(0, L"BUTTON", L"OK", WS_CHILD | WS_VISIBLE | BS_DEFPUSHBUTTON, 4, 4,
-                               width, height, about_->Panel1, nullptr, GetModuleHandleW(nullptr),
-                               nullptr);
+  HWND plain =
+      CreateWindowExW(0, L"BUTTON", L"OK", WS_CHILD | WS_VISIBLE | BS_DEFPUSHBUTTON, 4, 4, width,
+                      height, about_->Panel1, nullptr, GetModuleHandleW(nullptr), nullptr);
   ASSERT_TRUE(plain);
   SetWindowPos(plain, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
   SendMessageW(plain, WM_SETFONT, SendMessageW(about_->BitBtn1, WM_GETFONT, 0, 0), FALSE);
   const int size = scaled(design::kGlyphSize);
-  HICON glyph = static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr),
-                                              MAKEINTRESOURCEW(INVOLUTE_CHECK_ICON), IMAGE_ICON,
-                                              size, size, 0));
+  HICON glyph = static_cast<HICON>(LoadImageW(
+      GetModuleHandleW(nullptr), MAKEINTRESOURCEW(INVOLUTE_CHECK_ICON), IMAGE_ICON, size, size, 0));
   ASSERT_TRUE(glyph);
   SendMessageW(plain, BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(glyph));
 

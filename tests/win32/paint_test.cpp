@@ -1,7 +1,7 @@
 // Each window painted once when it is shown, and not again while nothing
 // changes; a key sets and repaints only the field whose text or colour it
-// changes. Every WM_PAINT and WM_SETTEXT of the thread counted, whether the
-// system sends it (UpdateWindow) or the message loop takes it from the queue.
+// changes; the focused OK button looks focused. Every WM_PAINT and WM_SETTEXT of the thread
+// counted, whether the system sends it (UpdateWindow) or the message loop takes it from the queue.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -127,6 +127,54 @@ TEST_F(PaintTest, AKeySetsAndRepaintsOnlyWhatItChanges) {
   EXPECT_EQ(paints[form.Alfa], 0);
   EXPECT_GE(paints[form.inv], 1);
   EXPECT_EQ(settexts[form.inv], 0);
+}
+
+// Every pixel of `window` as the screen shows it, freshly painted.
+std::vector<COLORREF> PixelsOf(HWND window) {
+  RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+  RECT client;
+  GetClientRect(window, &client);
+  std::vector<COLORREF> pixels;
+  HDC dc = GetDC(window);
+  for (int y = client.top; y < client.bottom; ++y)
+    for (int x = client.left; x < client.right; ++x) pixels.push_back(GetPixel(dc, x, y));
+  ReleaseDC(window, dc);
+  return pixels;
+}
+
+// The OK button in each state of the About window's focus: a focus frame
+// when it has the focus, and the default button's look always, the focus
+// in the memo as at the start.
+TEST_F(PaintTest, TheFocusedOkButtonLooksFocused) {
+  win32_window::TForm2 about;
+  about.show();
+  ASSERT_TRUE(Activate(about.Form2));
+  ASSERT_TRUE(PumpUntil([&] { return GetFocus() == about.Memo1; }));
+  Pump();
+  const std::vector<COLORREF> unfocused = PixelsOf(about.BitBtn1);
+  ASSERT_FALSE(unfocused.empty());
+  const auto focusOn = [&](HWND control) {
+    PressKey(VK_TAB);
+    ASSERT_TRUE(PumpUntil([&] { return GetFocus() == control; }));
+    Pump();
+  };
+  focusOn(about.BitBtn1);
+  const std::vector<COLORREF> focused = PixelsOf(about.BitBtn1);
+  EXPECT_NE(focused, unfocused) << "the focused button looks like the unfocused one";
+  focusOn(about.Memo1);
+  EXPECT_EQ(PixelsOf(about.BitBtn1), unfocused) << "the button lost its default look";
+  EXPECT_TRUE(GetWindowLongPtrW(about.BitBtn1, GWL_STYLE) & BS_DEFPUSHBUTTON);
+
+  // Shown again with the focus kept on the button (Enter pressed it): the
+  // frame is there from the start.
+  focusOn(about.BitBtn1);
+  PressKey(VK_RETURN);
+  ASSERT_TRUE(PumpUntil([&] { return !IsWindowVisible(about.Form2); }));
+  about.show();
+  ASSERT_TRUE(Activate(about.Form2));
+  ASSERT_TRUE(PumpUntil([&] { return GetFocus() == about.BitBtn1; }));
+  Pump();
+  EXPECT_EQ(PixelsOf(about.BitBtn1), focused);
 }
 
 }  // namespace

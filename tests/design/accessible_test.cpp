@@ -1,0 +1,82 @@
+// What screen readers are told about the fields and the About memo: names from
+// the captions beside them with their blanks collapsed, the unit as the angle
+// field's description, and the rejected entry said in words.
+#include "design/accessible.h"
+
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+namespace {
+
+TEST(AccessibleTest, NamesAndDescriptionsAreTheCaptionsBesideTheControls) {
+  const struct {
+    const design::Form* form;
+    std::string_view control;
+    std::string_view name;
+    std::string_view description;         // the text accepted
+    std::string_view invalidDescription;  // rejected, red
+  } cases[] = {
+      // "Значение инволюты X=", Label4's caption as it stands.
+      {&design::kForm1, "inv",
+       "\u0417\u043d\u0430\u0447\u0435\u043d\u0438\u0435 "
+       "\u0438\u043d\u0432\u043e\u043b\u044e\u0442\u044b X=",
+       "",
+       "\u041d\u0435\u0434\u043e\u043f\u0443\u0441\u0442\u0438\u043c\u043e\u0435 "
+       "\u0437\u043d\u0430\u0447\u0435\u043d\u0438\u0435"},
+      // "Угол  а =" with one blank, the Cyrillic "а" kept; "(град)" describes it.
+      {&design::kForm1, "Alfa", "\u0423\u0433\u043e\u043b \u0430 =", "(\u0433\u0440\u0430\u0434)",
+       "(\u0433\u0440\u0430\u0434). \u041d\u0435\u0434\u043e\u043f\u0443\u0441\u0442\u0438\u043c"
+       "\u043e\u0435 \u0437\u043d\u0430\u0447\u0435\u043d\u0438\u0435"},
+      // "Сведения о программе": no caption beside it, a name of its own.
+      {&design::kForm2, "Memo1",
+       "\u0421\u0432\u0435\u0434\u0435\u043d\u0438\u044f \u043e "
+       "\u043f\u0440\u043e\u0433\u0440\u0430\u043c\u043c\u0435",
+       "",
+       "\u041d\u0435\u0434\u043e\u043f\u0443\u0441\u0442\u0438\u043c\u043e\u0435 "
+       "\u0437\u043d\u0430\u0447\u0435\u043d\u0438\u0435"},
+      // A control without a tie has neither.
+      {&design::kForm1, "Label5", "", "",
+       "\u041d\u0435\u0434\u043e\u043f\u0443\u0441\u0442\u0438\u043c\u043e\u0435 "
+       "\u0437\u043d\u0430\u0447\u0435\u043d\u0438\u0435"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.control);
+    EXPECT_EQ(design::AccessibleName(*c.form, c.control), c.name);
+    EXPECT_EQ(design::AccessibleDescription(*c.form, c.control, false), c.description);
+    EXPECT_EQ(design::AccessibleDescription(*c.form, c.control, true), c.invalidDescription);
+  }
+}
+
+TEST(AccessibleTest, EveryTieNamesControlsOfItsForm) {
+  for (const design::AccessibleTie& tie : design::kAccessibleTies) {
+    SCOPED_TRACE(tie.control);
+    const design::Form& form = tie.form == design::kForm1.name ? design::kForm1 : design::kForm2;
+    ASSERT_EQ(form.name, tie.form);
+    const auto named = [&](std::string_view name) {
+      for (const design::Control& control : form.controls)
+        if (control.name == name) return true;
+      return false;
+    };
+    EXPECT_TRUE(named(tie.control));
+    EXPECT_TRUE(tie.labelledBy.empty() || named(tie.labelledBy));
+    EXPECT_TRUE(tie.describedBy.empty() || named(tie.describedBy));
+    EXPECT_NE(tie.labelledBy.empty(), tie.name.empty());  // one source of the name, not two
+  }
+}
+
+TEST(AccessibleTest, CollapseBlanksLeavesOneBlankBetweenWordsAndNoneAtTheEnds) {
+  const struct {
+    std::string_view text, collapsed;
+  } cases[] = {
+      {"", ""},
+      {"   ", ""},
+      {"a", "a"},
+      {"  a  b  ", "a b"},
+      {"a\t\r\nb", "a b"},  // tabs and line breaks are blanks too
+      {"a b", "a b"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(design::CollapseBlanks(c.text), c.collapsed) << c.text;
+}
+
+}  // namespace
