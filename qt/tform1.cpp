@@ -16,15 +16,18 @@
 #include <QPushButton>
 #include <QResource>
 #include <QScreen>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QToolTip>
 
+#include "computation/number_text.h"
 #include "design/forms.h"
 #include "design/window_rules.h"
 #include "fields/linked_fields.h"
 #include "platform/platform.h"
 #include "qt/accessibility.h"
 #include "qt/design_text.h"
+#include "qt/error_box.h"
 #include "qt/face_colour.h"
 #include "qt/form_builder.h"
 #include "qt/menus.h"
@@ -35,10 +38,12 @@ namespace {
 
 using qt_window::Text;
 
-// The application's style: the platform's own, with two changes.
+// The application's style: the platform's own, with three changes.
 // - A tool-tip waits 500 ms before it appears (the style's wake-up delay is
 //   what QApplication waits for). Only inv has a tool-tip, so only inv's
 //   counts.
+// - Alt pressed and released alone puts the menu bar under the keyboard, as
+//   in the Windows program: the arrows move, Enter or Down opens a menu.
 // - The menu bar's extension button has no icon. A two-item menu bar in a
 //   fixed-size window never shows that button, yet QMenuBar's constructor
 //   asks for its icon, and the style reads that from a file whose format
@@ -70,6 +75,7 @@ class FormStyle final : public QProxyStyle {
                 QStyleHintReturn* returnData) const override {
     if (hint == SH_ToolTip_WakeUpDelay && widget && !widget->toolTip().isEmpty())
       return design::kInvToolTip.showDelayMs;
+    if (hint == SH_MenuBar_AltKeyNavigation) return 1;
     return QProxyStyle::styleHint(hint, option, widget, returnData);
   }
 
@@ -167,13 +173,31 @@ TForm1::TForm1(computation::Separators separators, QWidget* parent) : QMainWindo
   MainMenu1 = new QMenuBar(this);
   MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
   setMenuBar(MainMenu1);
-  const qt_window::Menus menus(MainMenu1, form);
+  menus_ = std::make_unique<qt_window::Menus>(MainMenu1, form);
+  const qt_window::Menus& menus = *menus_;
   N1 = menus.menu("N1");
   N2 = menus.entry("N2");
+  N5 = menus.menu("N5");
+  N6 = menus.entry("N6");
+  N7 = menus.entry("N7");
+  N8 = menus.entry("N8");
+  N9 = menus.entry("N9");
+  N11 = menus.entry("N11");
+  N12 = menus.entry("N12");
+  N14 = menus.entry("N14");
   N3 = menus.menu("N3");
   N4 = menus.entry("N4");
   connect(N2, &QAction::triggered, this, &TForm1::N2Click);
   connect(N4, &QAction::triggered, this, &TForm1::N4Click);
+  for (const design::MenuItem& item : form.menu) {
+    if (item.kind == design::MenuKind::Radio || item.kind == design::MenuKind::Check)
+      connect(menus.entry(item.name), &QAction::triggered, this, &TForm1::ChoiceClick);
+  }
+  // F10 opens the menu bar's first menu, as it does in the other desktop
+  // programs; from there the arrows move and Enter chooses.
+  auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
+  connect(menuKey, &QShortcut::activated, this,
+          [this] { MainMenu1->setActiveAction(N1->menuAction()); });
 
   // The client area below the menu bar: the panels above the status bar.
   const design::Control& statusBar = design::ControlNamed(form, "StatusBar1");
@@ -256,6 +280,20 @@ void TForm1::N4Click() {
   about_->show();
   about_->raise();
   about_->activateWindow();
+}
+
+void TForm1::ChoiceClick() {
+  const computation::TextChoice choice = design::MenuChoice(
+      design::kForm1,
+      [this](const design::MenuItem& item) { return menus_->entry(item.name)->isChecked(); });
+  if (choice == fields_->choice()) return;  // the radio item already checked
+  // Caught here, in the slot, as QtField catches it for a field's handler:
+  // exceptions must not travel through Qt's event handling.
+  try {
+    fields_->setChoice(choice);
+  } catch (const computation::FloatingPointOverflow& error) {
+    qt_window::ShowErrorBox(error.what());
+  }
 }
 
 void TForm1::invChange() { fields_->invChange(); }
