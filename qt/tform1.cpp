@@ -44,7 +44,7 @@ using qt_window::Text;
 //   counts.
 // - Alt pressed and released alone puts the menu bar under the keyboard, as
 //   in the Windows program: the arrows move, Enter or Down opens a menu.
-// - The menu bar's extension button has no icon. A two-item menu bar in a
+// - The menu bar's extension button has no icon. A three-item menu bar in a
 //   fixed-size window never shows that button, yet QMenuBar's constructor
 //   asks for its icon, and the style reads that from a file whose format
 //   QIcon finds by offering it to every image format plugin, which loads
@@ -193,8 +193,9 @@ TForm1::TForm1(computation::Separators separators, QWidget* parent) : QMainWindo
     if (item.kind == design::MenuKind::Radio || item.kind == design::MenuKind::Check)
       connect(menus.entry(item.name), &QAction::triggered, this, &TForm1::ChoiceClick);
   }
-  // F10 opens the menu bar's first menu, as it does in the other desktop
-  // programs; from there the arrows move and Enter chooses.
+  // F10 opens the menu bar's first menu, as in GTK's programs (Alt alone
+  // selects the bar, see FormStyle); from there the arrows move and Enter
+  // chooses.
   auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
   connect(menuKey, &QShortcut::activated, this,
           [this] { MainMenu1->setActiveAction(N1->menuAction()); });

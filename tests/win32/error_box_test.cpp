@@ -86,7 +86,8 @@ TEST_P(ErrorBoxTest, OwnedByTheMainWindowAndTypingGoesOnInTheField) {
   TypeCharacter(overflowing.back());
   const bool answered = PumpUntil(
       [&] {
-        return seen.answered && !FindWindowW(L"#32770", win32_window::ApplicationTitle().c_str());
+        return seen.answered &&
+               !FindWindowW(L"#32770", win32_window::ApplicationTitle().c_str());
       },
       15000);
   answer.join();
@@ -111,8 +112,9 @@ TEST_P(ErrorBoxTest, OwnedByTheMainWindowAndTypingGoesOnInTheField) {
       typeInto(form_->inv, form_->Alfa, std::wstring(overflowing.size(), L'\b') + L"2");
   ASSERT_FALSE(alfa.empty());
   EXPECT_EQ(TextOf(form_->inv), L"2");
-  EXPECT_EQ(Narrow(alfa.back()), fields::testing::ShownFor(fields::testing::Edited::inv, "2",
-                                                           computation::Separators{U'.', U','}));
+  EXPECT_EQ(Narrow(alfa.back()),
+            fields::testing::ShownFor(fields::testing::Edited::inv, "2",
+                                      computation::Separators{U'.', U','}));
   EXPECT_EQ(TextColourOf(form_->inv), kBlack);
   EXPECT_EQ(TextColourOf(form_->Alfa), kBlack);
 }

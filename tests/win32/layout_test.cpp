@@ -285,9 +285,9 @@ TEST(Resources, BothWindowsShowTheProgramsIcon) {
       SCOPED_TRACE(std::string(window.name) + " " + kind.name);
       HICON shown = reinterpret_cast<HICON>(SendMessageW(window.window, WM_GETICON, kind.which, 0));
       ASSERT_TRUE(shown);
-      HICON program =
-          static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(INVOLUTE_ICON),
-                                        IMAGE_ICON, kind.size, kind.size, 0));
+      HICON program = static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr),
+                                                    MAKEINTRESOURCEW(INVOLUTE_ICON), IMAGE_ICON,
+                                                    kind.size, kind.size, 0));
       ASSERT_TRUE(program);
       const std::vector<std::uint32_t> pixels = PixelsOf(shown, kind.size);
       EXPECT_FALSE(pixels.empty());
@@ -366,15 +366,16 @@ TEST_F(OkButtonTest, GlyphAndCaptionKeepTheDesignsGap) {
   const RECT place = WindowRectOf(about_->BitBtn1);
   const int width = place.right - place.left;
   const int height = place.bottom - place.top;
-  HWND plain =
-      CreateWindowExW(0, L"BUTTON", L"OK", WS_CHILD | WS_VISIBLE | BS_DEFPUSHBUTTON, 4, 4, width,
-                      height, about_->Panel1, nullptr, GetModuleHandleW(nullptr), nullptr);
+  HWND plain = CreateWindowExW(0, L"BUTTON", L"OK", WS_CHILD | WS_VISIBLE | BS_DEFPUSHBUTTON, 4, 4,
+                               width, height, about_->Panel1, nullptr, GetModuleHandleW(nullptr),
+                               nullptr);
   ASSERT_TRUE(plain);
   SetWindowPos(plain, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
   SendMessageW(plain, WM_SETFONT, SendMessageW(about_->BitBtn1, WM_GETFONT, 0, 0), FALSE);
   const int size = scaled(design::kGlyphSize);
-  HICON glyph = static_cast<HICON>(LoadImageW(
-      GetModuleHandleW(nullptr), MAKEINTRESOURCEW(INVOLUTE_CHECK_ICON), IMAGE_ICON, size, size, 0));
+  HICON glyph = static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr),
+                                              MAKEINTRESOURCEW(INVOLUTE_CHECK_ICON), IMAGE_ICON,
+                                              size, size, 0));
   ASSERT_TRUE(glyph);
   SendMessageW(plain, BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(glyph));
 
