@@ -9,7 +9,8 @@
 // cannot hide behind a second copy of them. None of these values lies near a
 // half at the digit shown. Each front end drives its menu with real input to
 // the row's choice, types or pastes the keys, compares both fields, and then,
-// where the row says so, chooses again and compares again.
+// where the row says so, chooses again and compares again; the fields tests
+// run the same rows over fake fields, the choice set directly.
 #pragma once
 
 #include <optional>
