@@ -1,5 +1,6 @@
 // The number text rules against the C library on the same inputs:
-// ReadNumber against strtold, FormatNumber against snprintf("%.2Lf").
+// ReadNumber against strtold, FormatNumber against snprintf("%.2Lf"); and
+// the degrees-minutes-seconds rules beside them.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "computation/angle_text.h"
 #include "computation/fp_setting.h"
 #include "computation/number_text.h"
 #include "computation/number_text_detail.h"
@@ -113,6 +115,35 @@ void BM_strtold_Long(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
 BENCHMARK(BM_strtold_Long)->DenseRange(0, kLongTexts - 1);
+
+// The angle field's degrees-minutes-seconds texts, beside ReadNumber's:
+// as typed, and a field's whole length of seconds' decimals pasted.
+void BM_ReadDms(benchmark::State& state) {
+  static const std::vector<std::string> texts = {
+      "20°",       "20°30′",       "20°30'15",       "20°30′15.5″",      " 0°00′00″",
+      "64°52′27″", "64°52′26.98″", "64°52′26.9830″", "64°52′26.982973″", "89°59′59.999999″"};
+  for (auto _ : state) {
+    for (const std::string& t : texts) benchmark::DoNotOptimize(computation::ReadDms(t));
+  }
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * texts.size()));
+}
+BENCHMARK(BM_ReadDms);
+
+void BM_ReadDms_FieldOfDecimals(benchmark::State& state) {
+  const std::string text = "20°30′15." + std::string(32750, '3') + "″";
+  for (auto _ : state) benchmark::DoNotOptimize(computation::ReadDms(text));
+}
+BENCHMARK(BM_ReadDms_FieldOfDecimals);
+
+// Angles as the angle field shows them, six decimals of seconds (N = 8).
+void BM_FormatDms(benchmark::State& state) {
+  const auto& values = Values();
+  for (auto _ : state) {
+    for (Extended v : values) benchmark::DoNotOptimize(computation::FormatDms(v, 6, {}));
+  }
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * values.size()));
+}
+BENCHMARK(BM_FormatDms);
 
 }  // namespace
 

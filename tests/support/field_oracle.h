@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "computation/field_texts.h"
 #include "computation/involute.h"
 #include "computation/number_text.h"
 #include "computation/separators.h"
@@ -43,6 +44,33 @@ inline Verdict Expect(bool angle, const std::string& text, computation::Separato
     v.other = computation::FormatNumber(
         computation::FindAlfa(static_cast<double>(r.value), computation::kSolverTolerance),
         separators);
+  }
+  v.accepted = true;
+  return v;
+}
+
+// The same verdict under a View menu choice: the text read, and the other
+// field's text written, by `texts` (computation/field_texts.h) in place of
+// ReadNumber and FormatNumber.
+inline Verdict Expect(bool angle, const std::string& text, const computation::FieldTexts& texts) {
+  Verdict v;
+  computation::ReadResult r;
+  try {
+    r = angle ? texts.readAngle(text) : texts.readInvolute(text);
+  } catch (const computation::FloatingPointOverflow&) {
+    v.overflow = true;
+    return v;
+  }
+  if (!r.ok) return v;
+  if (angle) {
+    if (!(r.value >= computation::kAngleMin && r.value < computation::kAngleLimit)) return v;
+    const computation::Extended X = computation::Involute(r.value * computation::kRadiansPerDegree);
+    if (!computation::IsFinite(X)) return v;
+    v.other = texts.decimal(X);
+  } else {
+    if (!(r.value >= computation::kInvoluteMin && r.value <= computation::kInvoluteMax)) return v;
+    v.other = texts.angle(
+        computation::FindAlfa(static_cast<double>(r.value), computation::kSolverTolerance));
   }
   v.accepted = true;
   return v;
