@@ -87,8 +87,8 @@ void LinkedFields::setChoice(computation::TextChoice choice) {
   if (IsDmsForm(typed) == choice.dms) {
     // The typed text is in the form now shown: it is shown again as typed.
     if (alfaTyped_) {
-      alfaTyped_.reset();
       write(Alfa_, typed);
+      alfaTyped_.reset();  // after the write: a set that fails keeps the typed text here
     }
     computeFromAlfa();
     return;

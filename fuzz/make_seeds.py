@@ -79,7 +79,7 @@ for i, x in enumerate(xs):
 
 # linked_fields: FuzzedDataProvider takes integers from the end of the input
 # and strings from its front, so a script of edits is laid out backwards.
-KEYS = '0123456789' * 4 + '..eE+- ,'
+KEYS = '0123456789' * 4 + '..eE+- ,\'"\x01\x02\x03'  # the last three: ° ′ ″
 
 
 def script(*steps):
@@ -90,6 +90,8 @@ def script(*steps):
                 back += [0 + field, KEYS.index(ch)]
         elif kind == 'backspace':
             back += [4 + field, arg]
+        elif kind == 'choice':  # arg: (index into kDecimalChoices, dms, comma input)
+            back += [10, arg[0], int(arg[1]), int(arg[2])]
         elif kind == 'paste':
             back += [6 + field]
             front += arg.encode('utf-8').replace(b'\\', b'\\\\') + b'\\x'  # '\' then a byte ends it
@@ -107,6 +109,13 @@ scripts = {
     'inv_1e5000': script((INV, 'type', '1e5000')),
     'both': script((ALFA, 'type', '45'), (INV, 'type', '2'), (ALFA, 'backspace', 1), (INV, 'type', '-0')),
     'paste': script((INV, 'paste', '1e5120'), (ALFA, 'paste', '12,5'), (ALFA, 'paste', '\u00a05')),
+    'choice_first': script((None, 'choice', (2, True, False)), (INV, 'type', '1')),
+    'choice_inv': script((INV, 'type', '1'), (None, 'choice', (3, True, False)),
+                         (None, 'choice', (1, False, False))),
+    'choice_alfa': script((ALFA, 'type', '20.5'), (None, 'choice', (2, True, False)),
+                          (None, 'choice', (3, True, False)), (None, 'choice', (0, False, False))),
+    'choice_dms_typed': script((None, 'choice', (0, True, False)), (ALFA, 'type', '20\x0130\x02'),
+                               (None, 'choice', (2, False, True)), (None, 'choice', (2, True, True))),
 }
 out = here / 'corpus' / 'linked_fields'
 for name, data in scripts.items():
