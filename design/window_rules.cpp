@@ -88,4 +88,21 @@ int FontHeight(const Form& form, const Font& font, int logicalDpi) noexcept {
   return Scale(form, font.height, logicalDpi);
 }
 
+computation::TextChoice MenuChoice(const Form& form,
+                                   const std::function<bool(const MenuItem&)>& checked) {
+  computation::TextChoice choice;
+  std::size_t radio = 0;
+  for (const MenuItem& item : form.menu) {
+    if (item.kind == MenuKind::Radio) {
+      if (radio < computation::kDecimalChoices.size() && checked(item))
+        choice.decimals = computation::kDecimalChoices[radio];
+      ++radio;
+    } else if (item.kind == MenuKind::Check) {
+      if (item.name == "N11") choice.dms = checked(item);
+      if (item.name == "N12") choice.commaInput = checked(item);
+    }
+  }
+  return choice;
+}
+
 }  // namespace design

@@ -1,10 +1,13 @@
 // The rules every front end applies: the application's title, the text of
-// the error box, and the scaling of the forms' design to a screen.
+// the error box, the scaling of the forms' design to a screen, and the View
+// menu's choice as its items show it.
 #pragma once
 
+#include <functional>
 #include <string>
-
 #include <string_view>
+
+#include "computation/field_texts.h"
 #include "design/forms.h"
 
 namespace design {
@@ -51,5 +54,15 @@ Rect Scale(const Form& form, const Rect& design, int logicalDpi) noexcept;
 // form's default font by the ratio of the resolutions, any other font (a
 // label's, the memo's, the OK button's) by Scale().
 int FontHeight(const Form& form, const Font& font, int logicalDpi) noexcept;
+
+// The View menu's choice as `form`'s menu items show it; `checked(item)`
+// tells whether the Radio or Check item `item` is checked now. The i-th Radio
+// item of the menu table, in the table's order, stands for the precision
+// computation::kDecimalChoices[i]: the checked one gives the decimals (the
+// first choice when none is checked). The Check item N11 is the angle form
+// in degrees, minutes and seconds, N12 the regional decimal separator typed.
+// A form without these items (the About window) has the default choice.
+computation::TextChoice MenuChoice(const Form& form,
+                                   const std::function<bool(const MenuItem&)>& checked);
 
 }  // namespace design

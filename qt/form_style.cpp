@@ -12,11 +12,13 @@
 namespace qt_window {
 namespace {
 
-// The application's style: the platform's own, with two changes.
+// The application's style: the platform's own, with three changes.
 // - A tool-tip waits 500 ms before it appears (the style's wake-up delay is
 //   what QApplication waits for). Only inv has a tool-tip, so only inv's
 //   counts.
-// - The menu bar's extension button has no icon. A two-item menu bar in a
+// - Alt pressed and released alone puts the menu bar under the keyboard, as
+//   in the Windows program: the arrows move, Enter or Down opens a menu.
+// - The menu bar's extension button has no icon. A three-item menu bar in a
 //   fixed-size window never shows that button, yet QMenuBar's constructor
 //   asks for its icon, and the style reads that from a file whose format
 //   QIcon finds by offering it to every image format plugin, which loads
@@ -47,6 +49,7 @@ class FormStyle final : public QProxyStyle {
                 QStyleHintReturn* returnData) const override {
     if (hint == SH_ToolTip_WakeUpDelay && widget && !widget->toolTip().isEmpty())
       return design::kInvToolTip.showDelayMs;
+    if (hint == SH_MenuBar_AltKeyNavigation) return 1;
     return QProxyStyle::styleHint(hint, option, widget, returnData);
   }
 

@@ -1,6 +1,7 @@
 #include "qt/menus.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -9,17 +10,33 @@
 namespace qt_window {
 
 Menus::Menus(QMenuBar* bar, const design::Form& form) : form_(form) {
+  QActionGroup* radioGroup = nullptr;  // of the run of Radio items being built
   for (const design::MenuItem& item : form.menu) {
     const QString name = Text(item.name);
+    if (item.kind != design::MenuKind::Radio) radioGroup = nullptr;
     if (item.parent.empty()) {
       QMenu* menu = bar->addMenu(Text(item.caption));
       menu->setObjectName(name);
       menus_.insert(name, menu);
-    } else {
-      QAction* entry = menus_.value(Text(item.parent))->addAction(Text(item.caption));
-      entry->setObjectName(name);
-      entries_.insert(name, entry);
+      continue;
     }
+    QMenu* parent = menus_.value(Text(item.parent));
+    QAction* entry = item.kind == design::MenuKind::Separator
+                         ? parent->addSeparator()
+                         : parent->addAction(Text(item.caption));
+    entry->setObjectName(name);
+    if (item.kind == design::MenuKind::Radio || item.kind == design::MenuKind::Check) {
+      entry->setCheckable(true);
+      entry->setChecked(item.checked);
+    }
+    if (item.kind == design::MenuKind::Radio) {
+      if (!radioGroup || radioGroup->parent() != parent) {
+        radioGroup = new QActionGroup(parent);
+        radioGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+      }
+      radioGroup->addAction(entry);
+    }
+    entries_.insert(name, entry);
   }
 }
 

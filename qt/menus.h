@@ -1,5 +1,6 @@
 // A form's menu bar, built from its design's menu table (design/forms.h):
-// the main window's File menu and the Help menu that shows the About window.
+// the main window's File menu, the View menu of the fields' choices and the
+// Help menu that shows the About window.
 #pragma once
 
 #include <QHash>
@@ -21,8 +22,12 @@ class Menus {
   // without a parent as a submenu of the bar, every other item as an entry
   // of its parent submenu (which the table lists before it). Captions as the
   // design writes them, without accelerator keys; each menu and entry is
-  // named after its design name (QObject::objectName). Nothing is connected:
-  // the owner of the bar connects each entry's triggered() to its handler.
+  // named after its design name (QObject::objectName). A Separator is a
+  // separator action; Radio and Check items are checkable, checked as the
+  // design says for start-up, and each run of consecutive Radio items of one
+  // submenu is an exclusive QActionGroup, so that exactly one stays checked.
+  // Nothing is connected: the owner of the bar connects each entry's
+  // triggered() to its handler.
   Menus(QMenuBar* bar, const design::Form& form);
 
   // The submenu or the entry built for the design's item `name`; the program

@@ -15,14 +15,17 @@
 #include <QPushButton>
 #include <QResource>
 #include <QScreen>
+#include <QShortcut>
 #include <QStatusBar>
 
+#include "computation/number_text.h"
 #include "design/forms.h"
 #include "design/window_rules.h"
 #include "fields/linked_fields.h"
 #include "platform/platform.h"
 #include "qt/accessibility.h"
 #include "qt/design_text.h"
+#include "qt/error_box.h"
 #include "qt/face_colour.h"
 #include "qt/form_builder.h"
 #include "qt/form_style.h"
@@ -80,13 +83,32 @@ TForm1::TForm1(computation::Separators separators, QWidget* parent) : QMainWindo
   MainMenu1 = new QMenuBar(this);
   MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
   setMenuBar(MainMenu1);
-  const qt_window::Menus menus(MainMenu1, form);
+  menus_ = std::make_unique<qt_window::Menus>(MainMenu1, form);
+  const qt_window::Menus& menus = *menus_;
   N1 = menus.menu("N1");
   N2 = menus.entry("N2");
+  N5 = menus.menu("N5");
+  N6 = menus.entry("N6");
+  N7 = menus.entry("N7");
+  N8 = menus.entry("N8");
+  N9 = menus.entry("N9");
+  N11 = menus.entry("N11");
+  N12 = menus.entry("N12");
+  N14 = menus.entry("N14");
   N3 = menus.menu("N3");
   N4 = menus.entry("N4");
   connect(N2, &QAction::triggered, this, &TForm1::N2Click);
   connect(N4, &QAction::triggered, this, &TForm1::N4Click);
+  for (const design::MenuItem& item : form.menu) {
+    if (item.kind == design::MenuKind::Radio || item.kind == design::MenuKind::Check)
+      connect(menus.entry(item.name), &QAction::triggered, this, &TForm1::ChoiceClick);
+  }
+  // F10 opens the menu bar's first menu, as in GTK's programs (Alt alone
+  // selects the bar, see FormStyle); from there the arrows move and Enter
+  // chooses.
+  auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
+  connect(menuKey, &QShortcut::activated, this,
+          [this] { MainMenu1->setActiveAction(N1->menuAction()); });
 
   // The client area below the menu bar: the panels above the status bar.
   const design::Control& statusBar = design::ControlNamed(form, "StatusBar1");
@@ -169,6 +191,20 @@ void TForm1::N4Click() {
   about_->show();
   about_->raise();
   about_->activateWindow();
+}
+
+void TForm1::ChoiceClick() {
+  const computation::TextChoice choice = design::MenuChoice(
+      design::kForm1,
+      [this](const design::MenuItem& item) { return menus_->entry(item.name)->isChecked(); });
+  if (choice == fields_->choice()) return;  // the radio item already checked
+  // Caught here, in the slot, as QtField catches it for a field's handler:
+  // exceptions must not travel through Qt's event handling.
+  try {
+    fields_->setChoice(choice);
+  } catch (const computation::FloatingPointOverflow& error) {
+    qt_window::ShowErrorBox(error.what());
+  }
 }
 
 void TForm1::invChange() { fields_->invChange(); }

@@ -1,8 +1,8 @@
 // The main window, Form1, built from design::kForm1 (design/forms.h, where
 // the table of its controls says what each is for: Label4 is the caption of
 // inv, Panel2 covers Panel1's own controls, ...). It hosts the linked fields
-// inv (the involute X) and Alfa (the angle a, degrees) and the File and Help
-// menus.
+// inv (the involute X) and Alfa (the angle a, degrees) and the File, View
+// and Help menus.
 #pragma once
 
 #include <QIcon>
@@ -28,8 +28,9 @@ namespace fields {
 class LinkedFields;
 }
 namespace qt_window {
+class Menus;
 class QtField;
-}
+}  // namespace qt_window
 
 class TForm1 : public QMainWindow {
   Q_OBJECT
@@ -54,10 +55,18 @@ class TForm1 : public QMainWindow {
   ~TForm1() override;
 
   QMenuBar* MainMenu1 = nullptr;
-  QMenu* N1 = nullptr;    // "Файл"
-  QAction* N2 = nullptr;  // "Выход"
-  QMenu* N3 = nullptr;    // "Справка"
-  QAction* N4 = nullptr;  // "О программе"
+  QMenu* N1 = nullptr;     // "Файл"
+  QAction* N2 = nullptr;   // "Выход"
+  QMenu* N5 = nullptr;     // "Вид"
+  QAction* N6 = nullptr;   // "2 знака после запятой", checked at start-up
+  QAction* N7 = nullptr;   // "4 знака после запятой"
+  QAction* N8 = nullptr;   // "6 знаков после запятой"
+  QAction* N9 = nullptr;   // "8 знаков после запятой"
+  QAction* N11 = nullptr;  // "Градусы, минуты, секунды"
+  QAction* N12 = nullptr;  // "Ввод с запятой"
+  QAction* N14 = nullptr;  // "Таблица…", not connected here
+  QMenu* N3 = nullptr;     // "Справка"
+  QAction* N4 = nullptr;   // "О программе"
   QStatusBar* StatusBar1 = nullptr;
   QFrame* Panel1 = nullptr;
   QLabel* Label1 = nullptr;
@@ -78,6 +87,12 @@ class TForm1 : public QMainWindow {
   void N2Click();
   // Shows the About window without making it modal, raises and activates it.
   void N4Click();
+  // A precision, angle-form or decimal-comma item of the View menu chosen:
+  // the fields take the choice the menu's items now show
+  // (design::MenuChoice), the typed field keeping its text. An overflow of
+  // the number reader on the way is shown in the error box, as a field's
+  // handler shows it; the menu keeps what the user chose.
+  void ChoiceClick();
   // The change handlers of inv and Alfa.
   void invChange();
   void AlfaChange();
@@ -111,6 +126,7 @@ class TForm1 : public QMainWindow {
   qt_window::ColorDeferral colors_;  // of both fields, which it outlives
   std::unique_ptr<qt_window::QtField> invField_;
   std::unique_ptr<qt_window::QtField> AlfaField_;
+  std::unique_ptr<qt_window::Menus> menus_;
   std::unique_ptr<fields::LinkedFields> fields_;
   std::unique_ptr<TForm2> ownAbout_;  // the one N4Click built, if it did
   QPointer<TForm2> about_;

@@ -12,10 +12,13 @@
 #   -o OUT_DIR       where the PNGs go (default docs/screenshots)
 #
 # Files: win32-main-96.png (as started), win32-main-20-96.png ("20" typed into
-# the angle field after a Tab from the involute field) and win32-about-96.png
-# (opened from the keyboard: F10, Right to "Справка", Down, Enter on
-# "О программе"), then its OK button without and with the focus
-# (win32-ok-unfocused-96.png, win32-ok-focused-96.png). There is no window manager, so each picture is what wine
+# the angle field after a Tab from the involute field), win32-main-20-n6-96.png
+# (then "6 знаков после запятой" chosen in the View menu from the keyboard),
+# win32-main-dms-96.png (then "Градусы, минуты, секунды" checked and "1" typed
+# into the involute field) and win32-about-96.png (opened from the keyboard:
+# F10, Right twice to "Справка", Down, Enter on "О программе"), then its OK
+# button without and with the focus (win32-ok-unfocused-96.png,
+# win32-ok-focused-96.png). There is no window manager, so each picture is what wine
 # puts in the window's X window: the menu bar and the client area, without a
 # title bar (as in the Qt program's screenshots).
 # The prefix is made with the tests' own fonts and rendering settings
@@ -90,8 +93,18 @@ shoot "$main" win32-main-96.png
 xdotool key --clearmodifiers Tab
 xdotool type --delay 80 20
 shoot "$main" win32-main-20-96.png
+# F10, Right to "Вид", Down opens it at its first entry; Down twice more to
+# "6 знаков после запятой", Enter.
+xdotool key --delay 150 --clearmodifiers F10 Right Down Down Down Return
+shoot "$main" win32-main-20-n6-96.png
+# Down five times to "Градусы, минуты, секунды" (the separator is skipped);
+# then the involute field, and "1".
+xdotool key --delay 150 --clearmodifiers F10 Right Down Down Down Down Down Return
+xdotool key --clearmodifiers Tab
+xdotool type --delay 80 1
+shoot "$main" win32-main-dms-96.png
 
-xdotool key --delay 150 --clearmodifiers F10 Right Down Return
+xdotool key --delay 150 --clearmodifiers F10 Right Right Down Return
 about=$(wait_window "О программе")
 shoot "$about" win32-about-96.png
 # The OK button alone, four times enlarged (its place in the window at 96

@@ -12,7 +12,10 @@
 #
 # Files: main-96.png, main-120.png (as started), about-96.png, about-120.png
 # (opened with clicks on "Справка", then "О программе"), main-20-96.png ("20"
-# typed into the angle field) and main-rejected-96.png ("90", rejected).
+# typed into the angle field), main-rejected-96.png ("90", rejected),
+# main-20-n6-96.png ("20" again, then "6 знаков после запятой" chosen in the
+# View menu from the keyboard) and main-dms-96.png (then "Градусы, минуты,
+# секунды" checked and "1" typed into the involute field).
 # There is no window manager, so each picture is the window's own area: the
 # menu bar and the client area, without a title bar.
 #
@@ -138,23 +141,39 @@ for dpi in 96 120; do
     xdotool key --clearmodifiers ctrl+a
     xdotool type --delay 60 90
     shoot "$main" "main-rejected-$dpi.png"
+    xdotool key --clearmodifiers ctrl+a
+    xdotool type --delay 60 20
+    # F10 opens the first menu; Right moves to "Вид", open at its first
+    # entry; Down twice to "6 знаков после запятой", Enter.
+    xdotool key --delay 150 --clearmodifiers F10 Right Down Down Return
+    shoot "$main" "main-20-n6-$dpi.png"
+    # Down four times to "Градусы, минуты, секунды" (the separator is
+    # skipped); then the involute field, and "1".
+    xdotool key --delay 150 --clearmodifiers F10 Right Down Down Down Down Return
+    xdotool key --clearmodifiers Tab
+    xdotool type --delay 60 1
+    shoot "$main" "main-dms-$dpi.png"
   fi
 
-  # "Справка" is the second item of the menu bar: open the first ("Файл")
-  # with a click near the left edge, move to the next one with Right, then
-  # click the only entry of the menu that opens.
+  # "Справка" is the third item of the menu bar: open the first ("Файл")
+  # with a click near the left edge, move on to it with Right twice (each
+  # menu closes before the next opens), then click the only entry of the
+  # menu that opens.
   menubar_y=$(( dpi == 96 ? 10 : 12 ))
   click "$main" 8 "$menubar_y"
   popup=$(wait_new_window "$main")
-  xdotool key --clearmodifiers Right
-  for _ in $(seq 100); do
-    [ -z "$(visible_windows | grep -x "$popup")" ] && break
-    sleep 0.05
+  for _ in 1 2; do
+    xdotool key --clearmodifiers Right
+    for _ in $(seq 100); do
+      [ -z "$(visible_windows | grep -x "$popup")" ] && break
+      sleep 0.05
+    done
+    popup=$(wait_new_window "$main" "$popup")
   done
-  help=$(wait_new_window "$main" "$popup")
+  help=$popup
   read -r _ _ pw ph < <(geometry "$help")
   click "$help" $((pw / 2)) $((ph / 2))
-  about=$(wait_new_window "$main" "$popup" "$help")
+  about=$(wait_new_window "$main" "$help")
   read -r ax ay aw ah < <(geometry "$about")
   echo "  About window at $ax,$ay, $aw x $ah"
   shoot "$about" "about-$dpi.png"

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "design/accessible.h"
+#include "computation/number_text.h"
 #include "design/forms.h"
 #include "design/window_rules.h"
 #include "fields/linked_fields.h"
@@ -83,24 +84,76 @@ TForm1::~TForm1() {
   }
 }
 
+UINT TForm1::CommandOf(std::string_view name) {
+  const design::Form& form = design::kForm1;
+  const design::MenuItem& item = design::MenuItemNamed(form, name);
+  return static_cast<UINT>(kFirstCommand + (&item - form.menu.data()));
+}
+
 void TForm1::buildMenu() {
   const design::Form& form = design::kForm1;
   MainMenu1 = CreateMenu();
   HMENU submenu = nullptr;
   for (const design::MenuItem& item : form.menu) {
-    const std::wstring caption = Wide(item.caption);
+    std::wstring caption = Wide(item.caption);
     if (item.parent.empty()) {
       submenu = CreatePopupMenu();
       AppendMenuW(MainMenu1, MF_POPUP | MF_STRING, reinterpret_cast<UINT_PTR>(submenu),
                   caption.c_str());
       if (item.name == "N1") N1 = submenu;
+      if (item.name == "N5") N5 = submenu;
       if (item.name == "N3") N3 = submenu;
-    } else {
-      const UINT_PTR command = item.name == "N2" ? kN2Command : kN4Command;
-      AppendMenuW(submenu, MF_STRING, command, caption.c_str());
+      continue;
     }
+    // A radio item shows its check as a bullet (MFT_RADIOCHECK); the state of
+    // each Radio and Check item is the menu's own, which screen readers read
+    // through the standard menu accessibility.
+    MENUITEMINFOW info{};
+    info.cbSize = sizeof info;
+    info.fMask = MIIM_FTYPE | MIIM_ID | MIIM_STATE;
+    info.wID = CommandOf(item.name);
+    if (item.kind == design::MenuKind::Separator) {
+      info.fType = MFT_SEPARATOR;
+    } else {
+      info.fMask |= MIIM_STRING;
+      info.fType = item.kind == design::MenuKind::Radio ? MFT_RADIOCHECK : MFT_STRING;
+      info.dwTypeData = caption.data();
+      info.fState = item.checked ? MFS_CHECKED : MFS_UNCHECKED;
+    }
+    InsertMenuItemW(submenu, GetMenuItemCount(submenu), TRUE, &info);
   }
   SetMenu(Form1, MainMenu1);
+}
+
+void TForm1::ChoiceClick(UINT command) noexcept {
+  try {
+    const design::Form& form = design::kForm1;
+    const std::size_t index = command - kFirstCommand;
+    const design::MenuItem& chosen = form.menu[index];
+    HMENU menu = N5;
+    if (chosen.kind == design::MenuKind::Radio) {
+      // The run of Radio items around the chosen one is its group.
+      std::size_t first = index, last = index;
+      while (first > 0 && form.menu[first - 1].kind == design::MenuKind::Radio) --first;
+      while (last + 1 < form.menu.size() && form.menu[last + 1].kind == design::MenuKind::Radio)
+        ++last;
+      CheckMenuRadioItem(menu, kFirstCommand + static_cast<UINT>(first),
+                         kFirstCommand + static_cast<UINT>(last), command, MF_BYCOMMAND);
+    } else {
+      const bool on = (GetMenuState(menu, command, MF_BYCOMMAND) & MF_CHECKED) != 0;
+      CheckMenuItem(menu, command, MF_BYCOMMAND | (on ? MF_UNCHECKED : MF_CHECKED));
+    }
+    const computation::TextChoice choice =
+        design::MenuChoice(form, [&](const design::MenuItem& item) {
+          return (GetMenuState(menu, CommandOf(item.name), MF_BYCOMMAND) & MF_CHECKED) != 0;
+        });
+    if (choice == fields_->choice()) return;  // the radio item already checked
+    fields_->setChoice(choice);
+  } catch (const computation::FloatingPointOverflow& error) {
+    ShowErrorBox(error.what());
+  } catch (...) {
+    detail::ReportEscaped();
+  }
 }
 
 void TForm1::buildToolTip() {
@@ -161,8 +214,14 @@ LRESULT TForm1::handle(UINT message, WPARAM wParam, LPARAM lParam) {
       const int id = LOWORD(wParam);
       const int code = HIWORD(wParam);
       if (lParam == 0) {  // a menu command
-        if (id == kN2Command) N2Click();
-        if (id == kN4Command) N4Click();
+        const design::Form& form = design::kForm1;
+        if (id < kFirstCommand || id >= kFirstCommand + static_cast<int>(form.menu.size()))
+          return 0;
+        const design::MenuItem& item = form.menu[static_cast<std::size_t>(id - kFirstCommand)];
+        if (item.name == "N2") N2Click();
+        if (item.name == "N4") N4Click();
+        if (item.kind == design::MenuKind::Radio || item.kind == design::MenuKind::Check)
+          ChoiceClick(static_cast<UINT>(id));
         return 0;
       }
       if (code == EN_CHANGE) {

@@ -8,6 +8,7 @@
 #include <windows.h>
 
 #include <memory>
+#include <string_view>
 
 #include "computation/separators.h"
 #include "platform/platform.h"
@@ -46,14 +47,17 @@ class TForm1 {
   // The window class of the main window.
   static constexpr wchar_t kClassName[] = L"InvoluteTForm1";
 
-  // The menu commands, as WM_COMMAND carries them; far from IDOK and
-  // IDCANCEL, which IsDialogMessage sends with no control for Enter and Esc.
-  static constexpr int kN2Command = 1002;
-  static constexpr int kN4Command = 1004;
+  // The menu commands, as WM_COMMAND carries them: kFirstCommand plus the
+  // item's place in the design's menu table; far from IDOK and IDCANCEL,
+  // which IsDialogMessage sends with no control for Enter and Esc.
+  static constexpr int kFirstCommand = 1000;
+  // The command of the design's menu item `name`.
+  static UINT CommandOf(std::string_view name);
 
   HWND Form1 = nullptr;  // the window
   HMENU MainMenu1 = nullptr;
   HMENU N1 = nullptr;  // "Файл"
+  HMENU N5 = nullptr;  // "Вид"
   HMENU N3 = nullptr;  // "Справка"
   HWND StatusBar1 = nullptr;
   HWND Panel1 = nullptr;
@@ -74,6 +78,13 @@ class TForm1 {
 
   void N2Click();  // File > Exit: closes the window, which ends the program
   void N4Click();  // Help > About: shows, raises and activates the About window
+  // A precision, angle-form or decimal-comma item of the View menu chosen
+  // (its command): its radio group or check mark follows, and the fields
+  // take the choice the menu's items now show (design::MenuChoice), the
+  // typed field keeping its text. An overflow of the number reader on the
+  // way is shown in the error box, as a field's handler shows it; the menu
+  // keeps what the user chose. Nothing leaves this call.
+  void ChoiceClick(UINT command) noexcept;
   void invChange();
   void AlfaChange();
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <set>
 #include <string>
 
@@ -130,10 +132,82 @@ TEST(Form1, TheTextsTheUserReads) {
     EXPECT_EQ(ControlNamed(kForm1, row.control).text, row.text) << row.control;
   EXPECT_EQ(kForm1.caption, "Инволюта");
   EXPECT_EQ(kInvToolTip.text, "Введите значение инвалюты [0;4]");
-  EXPECT_EQ(MenuItemNamed(kForm1, "N1").caption, "Файл");
-  EXPECT_EQ(MenuItemNamed(kForm1, "N2").caption, "Выход");
-  EXPECT_EQ(MenuItemNamed(kForm1, "N3").caption, "Справка");
-  EXPECT_EQ(MenuItemNamed(kForm1, "N4").caption, "О программе");
+}
+
+// The main window's menu as the user reads it, in the bar's order: every
+// caption, what kind of entry it is and whether it is checked at start-up.
+// The confirmation of a change to the menu table, as kForm1Texts is of the
+// controls' texts.
+struct ShownMenuItem {
+  std::string_view name;
+  std::string_view parent;
+  std::string_view caption;
+  MenuKind kind = MenuKind::Command;
+  bool checked = false;
+};
+// clang-format off
+constexpr ShownMenuItem kForm1MenuTexts[] = {
+    {.name = "N1",  .parent = "",   .caption = "Файл"},
+    {.name = "N2",  .parent = "N1", .caption = "Выход"},
+    {.name = "N5",  .parent = "",   .caption = "Вид"},
+    {.name = "N6",  .parent = "N5", .caption = "2 знака после запятой",    .kind = MenuKind::Radio, .checked = true},
+    {.name = "N7",  .parent = "N5", .caption = "4 знака после запятой",    .kind = MenuKind::Radio},
+    {.name = "N8",  .parent = "N5", .caption = "6 знаков после запятой",   .kind = MenuKind::Radio},
+    {.name = "N9",  .parent = "N5", .caption = "8 знаков после запятой",   .kind = MenuKind::Radio},
+    {.name = "N10", .parent = "N5", .caption = "",                         .kind = MenuKind::Separator},
+    {.name = "N11", .parent = "N5", .caption = "Градусы, минуты, секунды", .kind = MenuKind::Check},
+    {.name = "N12", .parent = "N5", .caption = "Ввод с запятой",           .kind = MenuKind::Check},
+    {.name = "N13", .parent = "N5", .caption = "",                         .kind = MenuKind::Separator},
+    {.name = "N14", .parent = "N5", .caption = "Таблица…"},
+    {.name = "N3",  .parent = "",   .caption = "Справка"},
+    {.name = "N4",  .parent = "N3", .caption = "О программе"},
+};
+// clang-format on
+
+TEST(Form1, TheMenuTheUserReads) {
+  ASSERT_EQ(kForm1.menu.size(), std::size(kForm1MenuTexts));
+  for (std::size_t i = 0; i < kForm1.menu.size(); ++i) {
+    const MenuItem& item = kForm1.menu[i];
+    const ShownMenuItem& row = kForm1MenuTexts[i];
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(item.name, row.name);
+    EXPECT_EQ(item.parent, row.parent);
+    EXPECT_EQ(item.caption, row.caption);
+    EXPECT_EQ(item.kind, row.kind);
+    EXPECT_EQ(item.checked, row.checked);
+    // No accelerator key: the captions carry no '&'.
+    EXPECT_EQ(item.caption.find('&'), std::string_view::npos);
+  }
+}
+
+// What a front end needs of a menu table to build it: a submenu before its
+// entries, a submenu only on the bar, and in each submenu's run of Radio
+// items exactly one checked at start-up.
+TEST_P(FormTest, EveryMenuEntryFollowsItsSubmenuAndEachRadioGroupHasOneChecked) {
+  const Form& form = *GetParam();
+  std::set<std::string_view> submenus;
+  int checkedInRun = -1;  // -1: not in a run of Radio items
+  for (const MenuItem& item : form.menu) {
+    SCOPED_TRACE(item.name);
+    if (item.kind != MenuKind::Radio && checkedInRun >= 0) {
+      EXPECT_EQ(checkedInRun, 1) << "the radio group before this item";
+      checkedInRun = -1;
+    }
+    if (item.parent.empty()) {
+      EXPECT_EQ(item.kind, MenuKind::Command) << "the bar holds submenus only";
+      submenus.insert(item.name);
+      continue;
+    }
+    EXPECT_TRUE(submenus.count(item.parent)) << "the submenu must come first";
+    EXPECT_EQ(item.caption.empty(), item.kind == MenuKind::Separator);
+    if (item.kind == MenuKind::Radio) checkedInRun = std::max(checkedInRun, 0) + item.checked;
+    if (item.kind != MenuKind::Radio && item.kind != MenuKind::Check) {
+      EXPECT_FALSE(item.checked);
+    }
+  }
+  if (checkedInRun >= 0) {
+    EXPECT_EQ(checkedInRun, 1);
+  }
 }
 
 TEST(Form2, TheAboutTextKeepsItsBlanksAndItsLineBreaks) {

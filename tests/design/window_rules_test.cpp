@@ -4,7 +4,9 @@
 
 #include <clocale>
 #include <ostream>
+#include <set>
 #include <string>
+#include <string_view>
 
 namespace design {
 namespace {
@@ -140,6 +142,43 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(DesignScale, ScalesEveryFigureOfARect) {
   EXPECT_EQ(Scale(kForm1, Rect{236, 79, 149, 24}, 96), (Rect{192, 64, 121, 20}));
   EXPECT_EQ(Scale(kForm2, Rect{72, 232, 75, 25}, 96), (Rect{72, 232, 75, 25}));
+}
+
+// The View menu's states as the front ends read them into a choice: the
+// precision item checked, with the two check items on or off.
+struct MenuChoiceCase {
+  std::string_view radio;  // the checked precision item
+  bool N11, N12;
+  computation::TextChoice choice;
+};
+void PrintTo(const MenuChoiceCase& c, std::ostream* os) {
+  *os << c.radio << (c.N11 ? " N11" : "") << (c.N12 ? " N12" : "");
+}
+
+class MenuChoiceTest : public ::testing::TestWithParam<MenuChoiceCase> {};
+
+TEST_P(MenuChoiceTest, ReadsThePrecisionAngleFormAndCommaFromTheItems) {
+  const MenuChoiceCase& c = GetParam();
+  std::set<std::string_view> checked{c.radio};
+  if (c.N11) checked.insert("N11");
+  if (c.N12) checked.insert("N12");
+  EXPECT_EQ(MenuChoice(kForm1, [&](const MenuItem& item) { return checked.count(item.name) > 0; }),
+            c.choice);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Items, MenuChoiceTest, ::testing::Values(
+    MenuChoiceCase{.radio = "N6", .N11 = false, .N12 = false, .choice = {.decimals = 2}},  // the designed display
+    MenuChoiceCase{.radio = "N7", .N11 = false, .N12 = false, .choice = {.decimals = 4}},
+    MenuChoiceCase{.radio = "N8", .N11 = true,  .N12 = false, .choice = {.decimals = 6, .dms = true}},
+    MenuChoiceCase{.radio = "N9", .N11 = false, .N12 = true,  .choice = {.decimals = 8, .commaInput = true}},
+    MenuChoiceCase{.radio = "N6", .N11 = true,  .N12 = true,  .choice = {.decimals = 2, .dms = true, .commaInput = true}}));
+// clang-format on
+
+TEST(MenuChoice, TheStartUpStatesAreTheDefaultChoiceAndTheAboutWindowHasNone) {
+  const auto atStart = [](const MenuItem& item) { return item.checked; };
+  EXPECT_EQ(MenuChoice(kForm1, atStart), computation::TextChoice{});
+  EXPECT_EQ(MenuChoice(kForm2, [](const MenuItem&) { return true; }), computation::TextChoice{});
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // The main window driven as a user drives it: real key and mouse events on
 // the offscreen platform, texts and colours checked after every key.
 #include <QAccessible>
+#include <QActionGroup>
 #include <QApplication>
+#include <QClipboard>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,6 +35,7 @@
 #include "qt/tform2.h"
 #include "qt/translations.h"
 #include "tests/qt/accessible_tree.h"
+#include "tests/support/choice_cases.h"
 #include "tests/support/window_cases.h"
 
 namespace {
@@ -169,6 +172,13 @@ class TForm1Test : public QObject {
   void separatorsReloadOnLocaleOrThemeChange_data();
   void separatorsReloadOnLocaleOrThemeChange();
   void fileExitClosesTheWindow();
+  void viewMenuIsTheDesigns();
+  void viewMenuByTheKeyboard_data();
+  void viewMenuByTheKeyboard();
+  void viewMenuByTheMouse();
+  void choicesShowTheirTexts_data();
+  void choicesShowTheirTexts();
+  void anOverflowWhileAChoiceIsAppliedShowsTheErrorBox();
   void helpAboutShowsTheAboutWindow();
   void minimisingTakesTheAboutWindowAlong();
   void closingEndsTheProgramWhileAboutIsOpen_data();
@@ -203,6 +213,15 @@ class TForm1Test : public QObject {
   // changes each field reports.
   void runKeyCase(const KeyCase& row);
   void clickMenu(QMenu* menu, QAction* item);
+  // The View menu's item `name` chosen by the keyboard: Alt (or F10, which
+  // opens the first menu at once), Right to the View menu, Down to the item,
+  // Enter; each key goes where the window system sends it, to the open menu
+  // or else to the focused widget.
+  void chooseByKeys(std::string_view name, bool f10 = false);
+  // The View menu's states as a screen reader reads them show `choice`.
+  void expectMenuShows(const computation::TextChoice& choice);
+  // A fresh window with `separators`, shown and active, the focus in inv.
+  void reopen(computation::Separators separators);
 
   std::unique_ptr<TForm1> form_;
   std::unique_ptr<TForm2> about_;
@@ -295,6 +314,59 @@ void TForm1Test::clickMenu(QMenu* menu, QAction* item) {
   QVERIFY(menu->isVisible());
   QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
   QVERIFY(!menu->isVisible());
+}
+
+void TForm1Test::chooseByKeys(std::string_view name, bool f10) {
+  const auto press = [](Qt::Key key) {
+    QWidget* target = QApplication::activePopupWidget();
+    if (!target) target = QApplication::focusWidget();
+    QTest::keyClick(target, key);
+  };
+  if (f10) {
+    press(Qt::Key_F10);
+    QVERIFY(form_->N1->isVisible());
+  } else {
+    press(Qt::Key_Alt);
+    QCOMPARE(QApplication::focusWidget(), form_->MainMenu1);  // the bar under the keyboard
+  }
+  for (int i = 0; i < fields::testing::BarPosition("N5"); ++i) press(Qt::Key_Right);
+  if (!f10) press(Qt::Key_Down);  // opens the menu at its first item
+  QVERIFY(form_->N5->isVisible());
+  for (int i = 0; i < fields::testing::KeyboardPosition(name); ++i) press(Qt::Key_Down);
+  QCOMPARE(form_->N5->activeAction()->objectName(), QString::fromUtf8(name.data(), name.size()));
+  press(Qt::Key_Return);
+  QVERIFY(!form_->N5->isVisible());
+}
+
+void TForm1Test::expectMenuShows(const computation::TextChoice& choice) {
+  QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(form_->N5);
+  QVERIFY(menu);
+  const auto checked = [&](QAction* action) {
+    for (int i = 0; i < menu->childCount(); ++i) {
+      QAccessibleInterface* item = menu->child(i);
+      if (item && item->object() == action) {
+        if (!item->state().checkable)
+          QTest::qFail("not announced as checkable", __FILE__, __LINE__);
+        return bool(item->state().checked);
+      }
+    }
+    QTest::qFail("an item the screen reader does not find", __FILE__, __LINE__);
+    return false;
+  };
+  QCOMPARE(checked(form_->N6), choice.decimals == 2);
+  QCOMPARE(checked(form_->N7), choice.decimals == 4);
+  QCOMPARE(checked(form_->N8), choice.decimals == 6);
+  QCOMPARE(checked(form_->N9), choice.decimals == 8);
+  QCOMPARE(checked(form_->N11), choice.dms);
+  QCOMPARE(checked(form_->N12), choice.commaInput);
+}
+
+void TForm1Test::reopen(computation::Separators separators) {
+  form_.reset();
+  form_ = std::make_unique<TForm1>(separators);
+  form_->setAboutWindow(about_.get());
+  form_->show();
+  activate();
 }
 
 void TForm1Test::startsUntouchedWithTheFocusInInv() {
@@ -513,13 +585,193 @@ void TForm1Test::separatorsReloadOnLocaleOrThemeChange() {
 }
 
 void TForm1Test::fileExitClosesTheWindow() {
-  QCOMPARE(form_->MainMenu1->actions(),
-           (QList<QAction*>{form_->N1->menuAction(), form_->N3->menuAction()}));
+  QCOMPARE(
+      form_->MainMenu1->actions(),
+      (QList<QAction*>{form_->N1->menuAction(), form_->N5->menuAction(), form_->N3->menuAction()}));
   QCOMPARE(form_->N1->title(), QStringLiteral("Файл"));
   QCOMPARE(form_->N1->actions(), QList<QAction*>{form_->N2});
   QCOMPARE(form_->N2->text(), QStringLiteral("Выход"));
   clickMenu(form_->N1, form_->N2);
   QVERIFY(!form_->isVisible());
+}
+
+void TForm1Test::viewMenuIsTheDesigns() {
+  QCOMPARE(form_->N5->title(), QStringLiteral("Вид"));  // no '&': no accelerator
+  const QList<QAction*> entries = form_->N5->actions();
+  QCOMPARE(entries.size(), 9);
+  const QList<QAction*> items{form_->N6,  form_->N7,  form_->N8, form_->N9,
+                              form_->N11, form_->N12, form_->N14};
+  QCOMPARE(entries.mid(0, 4), items.mid(0, 4));
+  QVERIFY(entries[4]->isSeparator());
+  QCOMPARE(entries.mid(5, 2), items.mid(4, 2));
+  QVERIFY(entries[7]->isSeparator());
+  QCOMPARE(entries[8], form_->N14);
+  QCOMPARE(form_->N6->text(), QStringLiteral("2 знака после запятой"));
+  QCOMPARE(form_->N7->text(), QStringLiteral("4 знака после запятой"));
+  QCOMPARE(form_->N8->text(), QStringLiteral("6 знаков после запятой"));
+  QCOMPARE(form_->N9->text(), QStringLiteral("8 знаков после запятой"));
+  QCOMPARE(form_->N11->text(), QStringLiteral("Градусы, минуты, секунды"));
+  QCOMPARE(form_->N12->text(), QStringLiteral("Ввод с запятой"));
+  QCOMPARE(form_->N14->text(), QStringLiteral("Таблица…"));
+  QVERIFY(!form_->N14->isCheckable());
+
+  // The four precisions are one exclusive group; the check items are not in it.
+  QActionGroup* group = form_->N6->actionGroup();
+  QVERIFY(group);
+  QVERIFY(group->isExclusive());
+  QCOMPARE(group->actions(), items.mid(0, 4));
+  QCOMPARE(form_->N11->actionGroup(), nullptr);
+  QCOMPARE(form_->N12->actionGroup(), nullptr);
+
+  // A screen reader finds every entry by its caption, the separators as such,
+  // and the start-up states: N6 checked, the rest not.
+  expectMenuShows(computation::TextChoice{});
+  QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(form_->N5);
+  QCOMPARE(menu->childCount(), 9);
+  for (int i = 0; i < menu->childCount(); ++i) {
+    QAccessibleInterface* item = menu->child(i);
+    QCOMPARE(item->object(), entries[i]);
+    if (entries[i]->isSeparator()) {
+      QCOMPARE(item->role(), QAccessible::Separator);
+    } else {
+      QCOMPARE(item->role(), QAccessible::MenuItem);
+      QCOMPARE(item->text(QAccessible::Name), entries[i]->text());
+    }
+  }
+}
+
+void TForm1Test::viewMenuByTheKeyboard_data() {
+  QTest::addColumn<bool>("f10");
+  QTest::newRow("Alt") << false;
+  QTest::newRow("F10") << true;
+}
+
+void TForm1Test::viewMenuByTheKeyboard() {
+  QFETCH(bool, f10);
+  chooseByKeys("N8", f10);
+  if (QTest::currentTestFailed()) return;
+  expectMenuShows({.decimals = 6});
+  // The focus is back in inv, whose text the menu left selected.
+  QCOMPARE(QApplication::focusWidget(), form_->inv);
+  chooseByKeys("N11", f10);
+  if (QTest::currentTestFailed()) return;
+  expectMenuShows({.decimals = 6, .dms = true});
+  chooseByKeys("N11", f10);
+  if (QTest::currentTestFailed()) return;
+  expectMenuShows({.decimals = 6});
+  // Esc leaves the menu as it was.
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
+  QVERIFY(QApplication::activePopupWidget());
+  QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+  if (QApplication::focusWidget() == form_->MainMenu1)
+    QTest::keyClick(form_->MainMenu1, Qt::Key_Escape);
+  QCOMPARE(QApplication::activePopupWidget(), nullptr);
+  QCOMPARE(QApplication::focusWidget(), form_->inv);
+  expectMenuShows({.decimals = 6});
+}
+
+void TForm1Test::viewMenuByTheMouse() {
+  clickMenu(form_->N5, form_->N9);
+  expectMenuShows({.decimals = 8});
+  clickMenu(form_->N5, form_->N9);  // chosen again: stays checked
+  expectMenuShows({.decimals = 8});
+  clickMenu(form_->N5, form_->N12);
+  expectMenuShows({.decimals = 8, .commaInput = true});
+  clickMenu(form_->N5, form_->N6);
+  clickMenu(form_->N5, form_->N12);
+  expectMenuShows({});
+  clickMenu(form_->N5, form_->N14);  // the table window is not this window's
+  QVERIFY(form_->isVisible());
+  expectMenuShows({});
+}
+
+void TForm1Test::choicesShowTheirTexts_data() {
+  QTest::addColumn<int>("row");  // of kChoiceCases
+  for (int i = 0; i < int(std::size(fields::testing::kChoiceCases)); ++i)
+    QTest::newRow(fields::testing::kChoiceCases[i].name.data()) << i;
+}
+
+void TForm1Test::choicesShowTheirTexts() {
+  QFETCH(int, row);
+  using fields::testing::Shown;
+  const fields::testing::ChoiceCase& c = fields::testing::kChoiceCases[row];
+  reopen(fields::testing::SeparatorsOf(c.locale));
+  const auto expectShown = [&](const Shown& Alfa, const Shown& inv, const char* when) {
+    for (const auto& [edit, want] : {std::pair{form_->Alfa, Alfa}, std::pair{form_->inv, inv}}) {
+      const QString text = QString::fromUtf8(want.text.data(), qsizetype(want.text.size()));
+      QVERIFY2(edit->text() == text,
+               qPrintable(QStringLiteral("%1: %2 holds \"%3\", not \"%4\"")
+                              .arg(when, edit->objectName(), edit->text(), text)));
+      QVERIFY2(
+          ColourOf(edit) == ColourName(want.colour),
+          qPrintable(QStringLiteral("%1: %2 is %3").arg(when, edit->objectName(), ColourOf(edit))));
+    }
+  };
+
+  // Chosen by the keyboard before anything is typed: nothing is computed.
+  for (const std::string_view item : fields::testing::ItemsToChoose({}, c.choice)) {
+    chooseByKeys(item);
+    if (QTest::currentTestFailed()) return;
+  }
+  expectMenuShows(c.choice);
+  expectShown(fields::testing::kAlfaAtStart, fields::testing::kInvAtStart, "after the choice");
+  if (QTest::currentTestFailed()) return;
+
+  if (c.field == Edited::Alfa) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  QLineEdit* edit = fieldOf(c.field);
+  QCOMPARE(QApplication::focusWidget(), edit);
+  QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+  if (c.pasted) {
+    QGuiApplication::clipboard()->setText(
+        QString::fromUtf8(c.keys.data(), qsizetype(c.keys.size())));
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+  } else {
+    for (const char32_t key : fields::testing::CodePoints(c.keys)) {
+      if (key == U'\b')
+        QTest::keyClick(edit, Qt::Key_Backspace);
+      else if (key < 0x80)
+        QTest::keyClick(edit, char(key));
+      else
+        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString::fromUcs4(&key, 1),
+                            Qt::NoModifier);
+    }
+  }
+  expectShown(c.Alfa, c.inv, "after the keys");
+  if (QTest::currentTestFailed() || !c.then) return;
+
+  // Chosen again by the mouse.
+  for (const std::string_view item : fields::testing::ItemsToChoose(c.choice, *c.then)) {
+    auto* entry = form_->N5->findChild<QAction*>(QString::fromUtf8(item.data(), item.size()));
+    QVERIFY(entry);
+    clickMenu(form_->N5, entry);
+  }
+  expectMenuShows(*c.then);
+  expectShown(c.AlfaThen, c.invThen, "after the second choice");
+  QCOMPARE(QApplication::focusWidget(), edit);
+}
+
+void TForm1Test::anOverflowWhileAChoiceIsAppliedShowsTheErrorBox() {
+  // The overflowing text stays in inv, the field typed last; a precision
+  // chosen then reads it again.
+  QTest::keyClicks(form_->inv, "1e5000");
+  for (int shown = 0; shown < 2; ++shown) {
+    QPointer<QMessageBox> box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    QVERIFY2(box, shown ? "no error box for the choice" : "no error box for the keys");
+    QCOMPARE(box->text(), QStringLiteral("Floating point overflow."));
+    QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!box);
+    activate();
+    if (shown == 0) clickMenu(form_->N5, form_->N8);
+  }
+  QCOMPARE(computation::X87ControlWord(), computation::kX87ControlWord);
+  // The menu keeps what the user chose, and the window works on.
+  expectMenuShows({.decimals = 6});
+  QCOMPARE(form_->inv->text(), QStringLiteral("1e5000"));
+  QCOMPARE(ColourOf(form_->inv), kBlack);
+  QTest::keyClick(form_->inv, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(form_->inv, '1');
+  QCOMPARE(form_->Alfa->text(), QStringLiteral("64.874162"));
 }
 
 void TForm1Test::helpAboutShowsTheAboutWindow() {

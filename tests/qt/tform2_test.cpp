@@ -308,7 +308,8 @@ void TForm2Test::helpMenu() {
   QMenu* const N3 = menus.menu("N3");
   QAction* const N4 = menus.entry("N4");
   QVERIFY(N3 && N4);
-  QCOMPARE(bar.actions(), (QList<QAction*>{menus.menu("N1")->menuAction(), N3->menuAction()}));
+  QCOMPARE(bar.actions(), (QList<QAction*>{menus.menu("N1")->menuAction(),
+                                           menus.menu("N5")->menuAction(), N3->menuAction()}));
   QCOMPARE(N3->objectName(), QStringLiteral("N3"));
   QCOMPARE(N3->title(), QStringLiteral("Справка"));  // no '&': no accelerator
   QCOMPARE(N3->actions(), QList<QAction*>{N4});

@@ -14,24 +14,6 @@ namespace {
 
 using namespace win32_test;
 
-// Puts `text` on the clipboard as the system's Unicode text.
-bool SetClipboardText(const std::wstring& text) {
-  if (!OpenClipboard(nullptr)) return false;
-  EmptyClipboard();
-  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
-  bool done = false;
-  if (memory) {
-    auto* data = static_cast<wchar_t*>(GlobalLock(memory));
-    std::copy(text.begin(), text.end(), data);
-    data[text.size()] = L'\0';
-    GlobalUnlock(memory);
-    done = SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
-    if (!done) GlobalFree(memory);
-  }
-  CloseClipboard();
-  return done;
-}
-
 // Ctrl+A, then Ctrl+V: the clipboard replaces the focused field's text.
 void PasteOver(HWND field, const std::wstring& text) {
   ASSERT_TRUE(SetClipboardText(text));

@@ -43,8 +43,13 @@ class ScopedWindowTextColour {
 
 class MainWindowTest : public ::testing::Test {
  protected:
+  // The separators the window is made with.
+  virtual computation::Separators separatorsAtStart() const {
+    return computation::Separators{U'.', U','};
+  }
+
   void SetUp() override {
-    form_ = std::make_unique<win32_window::TForm1>(computation::Separators{U'.', U','});
+    form_ = std::make_unique<win32_window::TForm1>(separatorsAtStart());
     about_ = std::make_unique<win32_window::TForm2>();
     form_->setAboutWindow(about_.get());
     about_->setMainWindow(form_->Form1);

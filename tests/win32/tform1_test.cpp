@@ -18,6 +18,7 @@
 #include "computation/fp_setting.h"
 #include "design/forms.h"
 #include "design/window_rules.h"
+#include "tests/support/choice_cases.h"
 #include "tests/support/window_cases.h"
 #include "tests/win32/form1_fixture.h"
 #include "tests/win32/window_test.h"
@@ -338,21 +339,25 @@ TEST_F(TForm1Test, CoveredControlsExistButCannotBeReached) {
 // The menus through the keyboard: F10 opens the menu bar, the arrows move,
 // Enter chooses. The keys go in at once, for the menu's own loop to read.
 void ChooseFromMenu(bool help) {
-  if (help)
-    PressKeys({VK_F10, VK_RIGHT, VK_DOWN, VK_RETURN});
-  else
-    PressKeys({VK_F10, VK_DOWN, VK_RETURN});
+  const int bar = fields::testing::BarPosition(help ? "N3" : "N1");
+  std::vector<WORD> keys{VK_F10};
+  keys.insert(keys.end(), static_cast<std::size_t>(bar), VK_RIGHT);
+  keys.insert(keys.end(), {VK_DOWN, VK_RETURN});
+  PressKeys(keys);
 }
 
 TEST_F(TForm1Test, MenusAreTheDesigns) {
   wchar_t text[64];
-  ASSERT_EQ(GetMenuItemCount(form_->MainMenu1), 2);
+  ASSERT_EQ(GetMenuItemCount(form_->MainMenu1), 3);
   GetMenuStringW(form_->MainMenu1, 0, text, 64, MF_BYPOSITION);
   EXPECT_EQ(std::wstring(text), L"Файл");
   GetMenuStringW(form_->MainMenu1, 1, text, 64, MF_BYPOSITION);
+  EXPECT_EQ(std::wstring(text), L"Вид");
+  GetMenuStringW(form_->MainMenu1, 2, text, 64, MF_BYPOSITION);
   EXPECT_EQ(std::wstring(text), L"Справка");
   EXPECT_EQ(GetSubMenu(form_->MainMenu1, 0), form_->N1);
-  EXPECT_EQ(GetSubMenu(form_->MainMenu1, 1), form_->N3);
+  EXPECT_EQ(GetSubMenu(form_->MainMenu1, 1), form_->N5);
+  EXPECT_EQ(GetSubMenu(form_->MainMenu1, 2), form_->N3);
   ASSERT_EQ(GetMenuItemCount(form_->N1), 1);
   GetMenuStringW(form_->N1, 0, text, 64, MF_BYPOSITION);
   EXPECT_EQ(std::wstring(text), L"Выход");

@@ -1,5 +1,6 @@
 #include "tests/win32/window_test.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "win32/message_loop.h"
@@ -85,7 +86,7 @@ void PressKey(WORD key, unsigned modifiers) {
   Send(inputs);
 }
 
-void PressKeys(std::initializer_list<WORD> keys) {
+void PressKeys(const std::vector<WORD>& keys) {
   std::vector<INPUT> inputs;
   for (WORD key : keys) {
     inputs.push_back(Key(key, false));
@@ -117,6 +118,23 @@ void ClickAt(POINT screen) {
   inputs[1].mi.dwFlags |= MOUSEEVENTF_LEFTDOWN;
   inputs[2].mi.dwFlags |= MOUSEEVENTF_LEFTUP;
   Send(inputs);
+}
+
+bool SetClipboardText(const std::wstring& text) {
+  if (!OpenClipboard(nullptr)) return false;
+  EmptyClipboard();
+  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
+  bool done = false;
+  if (memory) {
+    auto* data = static_cast<wchar_t*>(GlobalLock(memory));
+    std::copy(text.begin(), text.end(), data);
+    data[text.size()] = L'\0';
+    GlobalUnlock(memory);
+    done = SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
+    if (!done) GlobalFree(memory);
+  }
+  CloseClipboard();
+  return done;
 }
 
 bool Activate(HWND window) {

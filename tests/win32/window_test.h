@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace win32_test {
 
@@ -24,9 +25,12 @@ enum Modifier : unsigned { kNone = 0, kShift = 1, kControl = 2, kAlt = 4 };
 void PressKey(WORD key, unsigned modifiers = kNone);
 void TypeCharacter(wchar_t character);
 // Several keys at once into the input queue (for a menu's own loop).
-void PressKeys(std::initializer_list<WORD> keys);
+void PressKeys(const std::vector<WORD>& keys);
 // A click of the left mouse button at a point of the screen.
 void ClickAt(POINT screen);
+
+// Puts `text` on the clipboard as the system's Unicode text.
+bool SetClipboardText(const std::wstring& text);
 
 // Makes `window` the foreground window with its focus settled.
 bool Activate(HWND window);
