@@ -93,13 +93,13 @@ shoot "$main" win32-main-96.png
 xdotool key --clearmodifiers Tab
 xdotool type --delay 80 20
 shoot "$main" win32-main-20-96.png
-# F10, Right to "Вид", Down opens it at its first entry; Down twice more to
+# F10 opens "Файл", Right opens "Вид" at its first entry; Down twice to
 # "6 знаков после запятой", Enter.
-xdotool key --delay 150 --clearmodifiers F10 Right Down Down Down Return
+xdotool key --delay 150 --clearmodifiers F10 Right Down Down Return
 shoot "$main" win32-main-20-n6-96.png
-# Down five times to "Градусы, минуты, секунды" (the separator is skipped);
+# Down four times to "Градусы, минуты, секунды" (the separator is skipped);
 # then the involute field, and "1".
-xdotool key --delay 150 --clearmodifiers F10 Right Down Down Down Down Down Return
+xdotool key --delay 150 --clearmodifiers F10 Right Down Down Down Down Return
 xdotool key --clearmodifiers Tab
 xdotool type --delay 80 1
 shoot "$main" win32-main-dms-96.png

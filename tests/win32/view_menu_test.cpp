@@ -48,14 +48,15 @@ void ExpectMenuShows(HMENU view, const computation::TextChoice& choice) {
   EXPECT_EQ(Checked(view, "N12"), choice.commaInput);
 }
 
-// The View menu's item `name` chosen by the keyboard: Alt or F10 puts the
-// bar under the keyboard, Right moves to the View menu, Down opens it at its
-// first entry and moves on (separators are skipped), Enter chooses. The keys
-// go in at once, for the menu's own loop to read.
+// The View menu's item `name` chosen by the keyboard: Alt puts the bar under
+// the keyboard and Right moves to the View menu, where Down opens it at its
+// first entry; F10 opens the first menu at once, and Right then opens the
+// View menu at its first entry. Down moves on (separators are skipped), Enter
+// chooses. The keys go in at once, for the menu's own loop to read.
 void ChooseByKeys(std::string_view name, bool f10 = false) {
   std::vector<WORD> keys{static_cast<WORD>(f10 ? VK_F10 : VK_MENU)};
   keys.insert(keys.end(), static_cast<std::size_t>(fields::testing::BarPosition("N5")), VK_RIGHT);
-  keys.push_back(VK_DOWN);
+  if (!f10) keys.push_back(VK_DOWN);
   keys.insert(keys.end(), static_cast<std::size_t>(fields::testing::KeyboardPosition(name)),
               VK_DOWN);
   keys.push_back(VK_RETURN);
