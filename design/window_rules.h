@@ -52,4 +52,11 @@ Rect Scale(const Form& form, const Rect& design, int logicalDpi) noexcept;
 // label's, the memo's, the OK button's) by Scale().
 int FontHeight(const Form& form, const Font& font, int logicalDpi) noexcept;
 
+// The place of a control of a resizable form whose client area is
+// `extraWidth` wider and `extraHeight` higher than its scaled design size:
+// `placed` (the control's scaled place) moved and grown by its anchor.
+// Extra sizes below zero count as zero: the form never gets smaller than
+// its design.
+Rect Anchored(const Rect& placed, Anchor anchor, int extraWidth, int extraHeight) noexcept;
+
 }  // namespace design

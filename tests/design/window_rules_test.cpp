@@ -142,5 +142,16 @@ TEST(DesignScale, ScalesEveryFigureOfARect) {
   EXPECT_EQ(Scale(kForm2, Rect{72, 232, 75, 25}, 96), (Rect{72, 232, 75, 25}));
 }
 
+// A resizable form's controls follow its extra size by their anchors, and
+// never shrink below their design.
+TEST(Anchored, EachAnchorMovesOrGrows) {
+  const Rect r{8, 64, 384, 256};
+  EXPECT_EQ(Anchored(r, Anchor::TopLeft, 50, 30), r);
+  EXPECT_EQ(Anchored(r, Anchor::Stretch, 50, 30), (Rect{8, 64, 434, 286}));
+  EXPECT_EQ(Anchored(r, Anchor::BottomStretch, 50, 30), (Rect{8, 94, 434, 256}));
+  EXPECT_EQ(Anchored(r, Anchor::BottomRight, 50, 30), (Rect{58, 94, 384, 256}));
+  EXPECT_EQ(Anchored(r, Anchor::Stretch, -10, -5), r);  // smaller than designed: as designed
+}
+
 }  // namespace
 }  // namespace design

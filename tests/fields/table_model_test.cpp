@@ -1,0 +1,326 @@
+// The table window's model: row counts and ends, row values against the
+// core, the status line, the copied text, and the three linked fields.
+#include "fields/table_model.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "computation/fp_setting.h"
+#include "computation/involute.h"
+#include "computation/number_text.h"
+#include "tests/support/fake_field.h"
+
+namespace fields {
+namespace {
+
+using computation::Extended;
+using computation::FieldTexts;
+using computation::Separators;
+using enum TableDirection;
+
+const Separators kDot{U'.', U','};
+const Separators kRussian{U',', U'\u00A0'};
+#define NBSP "\xC2\xA0"
+
+class TableModelTest : public ::testing::Test {
+ protected:
+  void SetUp() override { computation::ApplyFloatingPointSetting(); }
+  static TableModel Make(TableDirection direction, TableTexts texts, Separators s = kDot) {
+    return TableModel(direction, texts, FieldTexts({}, s));
+  }
+  static Extended Read(const char* text) { return computation::ReadNumber(text).value; }
+};
+
+struct CountCase {
+  const char* why;
+  TableDirection direction;
+  TableTexts texts;
+  std::size_t rows;
+  const char* last;  // the last row's first-column value, as a text to read
+  const char* status;
+};
+
+const CountCase kCountCases[] = {
+    {.why = "the start table: To a whole number of steps away is included",
+     .direction = AngleToInvolute,
+     .texts = {"0", "45", "0.5"},
+     .rows = 91,
+     .last = "45",
+     .status = "91 строка"},
+    {.why = "From equal to To: one row",
+     .direction = AngleToInvolute,
+     .texts = {"10", "10", "1"},
+     .rows = 1,
+     .last = "10",
+     .status = "1 строка"},
+    {.why = "a step that does not divide the range stops below To",
+     .direction = AngleToInvolute,
+     .texts = {"0", "1", "0.3"},
+     .rows = 4,
+     .last = "0.9",
+     .status = "4 строки"},
+    {.why = "judged on the decimals: 0.3 / 0.1 is 3, not 2.9999...",
+     .direction = AngleToInvolute,
+     .texts = {"0", "0.3", "0.1"},
+     .rows = 4,
+     .last = "0.3",
+     .status = "4 строки"},
+    {.why = "the same in other spellings of the same decimals",
+     .direction = AngleToInvolute,
+     .texts = {" 0.0", "3e-1", ".10"},
+     .rows = 4,
+     .last = "0.3",
+     .status = "4 строки"},
+    {.why = "exactly the most rows",
+     .direction = AngleToInvolute,
+     .texts = {"0", "49.995", "0.005"},
+     .rows = 10'000,
+     .last = "49.995",
+     .status = "10 000 строк"},
+    {.why = "one row more than the most",
+     .direction = AngleToInvolute,
+     .texts = {"0", "50", "0.005"},
+     .rows = 0,
+     .last = nullptr,
+     .status = "Слишком много строк: 10 001 (не более 10 000)"},
+    {.why = "a step far too small",
+     .direction = AngleToInvolute,
+     .texts = {"0", "89", "1e-30"},
+     .rows = 0,
+     .last = nullptr,
+     .status = "Слишком много строк: 8.9E31 (не более 10 000)"},
+    {.why = "From above To: no row, no error",
+     .direction = AngleToInvolute,
+     .texts = {"20", "10", "1"},
+     .rows = 0,
+     .last = nullptr,
+     .status = "0 строк"},
+    {.why = "the whole involute range, both ends included",
+     .direction = InvoluteToAngle,
+     .texts = {"0", "4", "0.5"},
+     .rows = 9,
+     .last = "4",
+     .status = "9 строк"},
+    {.why = "the involute start table",
+     .direction = InvoluteToAngle,
+     .texts = {"0", "0.1", "0.005"},
+     .rows = 21,
+     .last = "0.1",
+     .status = "21 строка"},
+    {.why = "the step may be the range's whole width",
+     .direction = AngleToInvolute,
+     .texts = {"0", "89.5", "90"},
+     .rows = 1,
+     .last = "0",
+     .status = "1 строка"},
+    {.why = "a very long From still counts exactly",
+     .direction = AngleToInvolute,
+     .texts = {"0.100000000000000000000000000001", "0.4", "0.1"},
+     .rows = 3,
+     .last = "0.300000000000000000000000000001",
+     .status = "3 строки"},
+};
+
+TEST_F(TableModelTest, RowCountsAndLastRows) {
+  for (const CountCase& c : kCountCases) {
+    SCOPED_TRACE(c.why);
+    const TableModel model = Make(c.direction, c.texts);
+    EXPECT_EQ(model.rowCount(), c.rows);
+    EXPECT_EQ(model.status(), c.status);
+    EXPECT_EQ(model.statusIsError(), c.rows == 0 && std::string(c.status) != "0 строк");
+    for (TableField f : {TableField::From, TableField::To, TableField::Step})
+      EXPECT_TRUE(model.fieldOk(f));
+    if (c.last == nullptr) continue;
+    const TableRow& last = model.row(model.rowCount() - 1);
+    EXPECT_EQ(c.direction == AngleToInvolute ? last.degrees : last.involute, Read(c.last));
+  }
+}
+
+struct WrongCase {
+  const char* why;
+  TableDirection direction;
+  TableTexts texts;
+  std::array<bool, 3> ok;
+  const char* status;
+};
+
+const WrongCase kWrongCases[] = {
+    {.why = "not a number",
+     .direction = AngleToInvolute,
+     .texts = {"abc", "45", "0.5"},
+     .ok = {false, true, true},
+     .status = "Поле «От»: не число"},
+    {.why = "empty",
+     .direction = AngleToInvolute,
+     .texts = {"0", "", "0.5"},
+     .ok = {true, false, true},
+     .status = "Поле «До»: не число"},
+    {.why = "an overflow while reading is no number, and no box",
+     .direction = AngleToInvolute,
+     .texts = {"0", "45", "1e5000"},
+     .ok = {true, true, false},
+     .status = "Поле «Шаг»: не число"},
+    {.why = "90 degrees has no involute",
+     .direction = AngleToInvolute,
+     .texts = {"0", "90", "1"},
+     .ok = {true, false, true},
+     .status = "Поле «До»: вне допустимого диапазона"},
+    {.why = "no negative angle",
+     .direction = AngleToInvolute,
+     .texts = {"-1", "45", "1"},
+     .ok = {false, true, true},
+     .status = "Поле «От»: вне допустимого диапазона"},
+    {.why = "a step of zero",
+     .direction = AngleToInvolute,
+     .texts = {"0", "45", "0"},
+     .ok = {true, true, false},
+     .status = "Поле «Шаг»: вне допустимого диапазона"},
+    {.why = "a step wider than the range",
+     .direction = AngleToInvolute,
+     .texts = {"0", "45", "90.001"},
+     .ok = {true, true, false},
+     .status = "Поле «Шаг»: вне допустимого диапазона"},
+    {.why = "an involute above 4",
+     .direction = InvoluteToAngle,
+     .texts = {"0", "4.01", "0.5"},
+     .ok = {true, false, true},
+     .status = "Поле «До»: вне допустимого диапазона"},
+    {.why = "an involute step above the width 4",
+     .direction = InvoluteToAngle,
+     .texts = {"0", "1", "4.5"},
+     .ok = {true, true, false},
+     .status = "Поле «Шаг»: вне допустимого диапазона"},
+    {.why = "every wrong field red, the first named",
+     .direction = InvoluteToAngle,
+     .texts = {"x", "5", "0"},
+     .ok = {false, false, false},
+     .status = "Поле «От»: не число"},
+};
+
+TEST_F(TableModelTest, AWrongFieldEmptiesTheTableAndIsNamed) {
+  for (const WrongCase& c : kWrongCases) {
+    SCOPED_TRACE(c.why);
+    const TableModel model = Make(c.direction, c.texts);
+    EXPECT_EQ(model.rowCount(), 0u);
+    EXPECT_EQ(model.status(), c.status);
+    EXPECT_TRUE(model.statusIsError());
+    EXPECT_EQ(model.fieldOk(TableField::From), c.ok[0]);
+    EXPECT_EQ(model.fieldOk(TableField::To), c.ok[1]);
+    EXPECT_EQ(model.fieldOk(TableField::Step), c.ok[2]);
+  }
+}
+
+// Every row is what the main window computes for the row's value typed.
+TEST_F(TableModelTest, RowValuesAreTheCoresOwn) {
+  const TableModel angles = Make(AngleToInvolute, {"0", "45", "0.5"});
+  for (std::size_t k = 0; k < angles.rowCount(); ++k) {
+    const Extended a = Extended(k) / 2;  // exact
+    ASSERT_EQ(angles.row(k).degrees, a) << k;
+    EXPECT_EQ(angles.row(k).radians, a * computation::kRadiansPerDegree) << k;
+    EXPECT_EQ(angles.row(k).involute, computation::Involute(a * computation::kRadiansPerDegree));
+  }
+  const TableModel involutes = Make(InvoluteToAngle, {"0", "0.1", "0.005"});
+  for (std::size_t k = 0; k < involutes.rowCount(); ++k) {
+    const std::string text = std::to_string(5 * k) + "e-3";
+    const Extended X = Read(text.c_str());
+    ASSERT_EQ(involutes.row(k).involute, X) << k;
+    const double degrees = computation::FindAlfa(double(X), computation::kSolverTolerance);
+    EXPECT_EQ(involutes.row(k).degrees, degrees) << k;
+    EXPECT_EQ(involutes.row(k).radians, degrees * computation::kRadiansPerDegree) << k;
+  }
+}
+
+TEST_F(TableModelTest, CellsAndHeadersOfBothDirections) {
+  const TableModel angles = Make(AngleToInvolute, {"0", "45", "5"}, kRussian);
+  EXPECT_EQ(angles.rowCount(), 10u);
+  EXPECT_EQ(angles.headers()[0], "Угол, °");
+  EXPECT_EQ(angles.headers()[1], "Угол, рад");
+  EXPECT_EQ(angles.headers()[2], "inv(a)");
+  EXPECT_EQ(angles.cellText(9, 0), "45,00");
+  EXPECT_EQ(angles.cellText(9, 1), "0,79");  // 0.785398...
+  EXPECT_EQ(angles.cellText(9, 2), "0,21");  // 0.214601...
+  const TableModel involutes = Make(InvoluteToAngle, {"0", "4", "0.5"}, kRussian);
+  EXPECT_EQ(involutes.headers()[0], "inv(a)");
+  EXPECT_EQ(involutes.headers()[1], "Угол, °");
+  EXPECT_EQ(involutes.headers()[2], "Угол, рад");
+  EXPECT_EQ(involutes.cellText(2, 0), "1,00");
+  EXPECT_EQ(involutes.cellText(2, 1), "64,87");  // the angle of X = 1
+  EXPECT_EQ(involutes.cellText(2, 2), "1,13");   // 1.132247...
+}
+
+TEST_F(TableModelTest, TheCopiedText) {
+  const TableModel model = Make(AngleToInvolute, {"0", "1", "0.5"}, kRussian);
+  EXPECT_EQ(model.copyText({}, "\r\n"),
+            "Угол, °\tУгол, рад\tinv(a)\r\n"
+            "0,00\t0,00\t0,00\r\n"
+            "0,50\t0,01\t0,00\r\n"
+            "1,00\t0,02\t0,00\r\n");
+  const std::vector<std::size_t> selected{0, 2};
+  EXPECT_EQ(model.copyText(selected, "\n"),
+            "Угол, °\tУгол, рад\tinv(a)\n"
+            "0,00\t0,00\t0,00\n"
+            "1,00\t0,02\t0,00\n");
+  // The list groups thousands; the copy does not, so that a spreadsheet
+  // reads a number. inv(89.99°) = 5728.00727...
+  const TableModel steep = Make(AngleToInvolute, {"89.99", "89.99", "1"}, kRussian);
+  EXPECT_EQ(steep.cellText(0, 2), "5" NBSP "728,01");
+  EXPECT_EQ(steep.copyText({}, "\n"), "Угол, °\tУгол, рад\tinv(a)\n89,99\t1,57\t5728,01\n");
+  // No rows: the header alone.
+  EXPECT_EQ(Make(AngleToInvolute, {"x", "1", "1"}).copyText({}, "\n"),
+            "Угол, °\tУгол, рад\tinv(a)\n");
+}
+
+TEST(RowCountText, RussianPluralForms) {
+  struct Case {
+    std::uint64_t count;
+    const char* text;
+  };
+  const Case cases[] = {
+      {.count = 0, .text = "0 строк"},       {.count = 1, .text = "1 строка"},
+      {.count = 2, .text = "2 строки"},      {.count = 4, .text = "4 строки"},
+      {.count = 5, .text = "5 строк"},       {.count = 11, .text = "11 строк"},  // 11-14: строк
+      {.count = 12, .text = "12 строк"},     {.count = 14, .text = "14 строк"},
+      {.count = 21, .text = "21 строка"},    {.count = 22, .text = "22 строки"},
+      {.count = 91, .text = "91 строка"},    {.count = 111, .text = "111 строк"},
+      {.count = 112, .text = "112 строк"},   {.count = 1001, .text = "1001 строка"},
+      {.count = 9999, .text = "9999 строк"}, {.count = 10'000, .text = "10 000 строк"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(RowCountText(c.count), c.text) << c.count;
+}
+
+// The three fields linked: colours, each direction's texts kept.
+TEST(TableFields, ColoursAndEachDirectionsOwnTexts) {
+  computation::ApplyFloatingPointSetting();
+  testing::SetLog log;
+  testing::FakeField From("From", "", log), To("To", "", log), Step("Step", "", log);
+  TableFields table(From, To, Step, FieldTexts({}, kDot));
+  int recomputed = 0;
+  table.onRecomputed([&] { ++recomputed; });
+  for (auto* f : {&From, &To, &Step}) f->onTextChanged([&] { table.fieldChange(); });
+  EXPECT_EQ(From.text(), "0");
+  EXPECT_EQ(To.text(), "45");
+  EXPECT_EQ(Step.text(), "0.5");
+  EXPECT_EQ(table.model().rowCount(), 91u);
+
+  To.typeKeys("90");  // "9" then "90": the last is out of range
+  EXPECT_EQ(To.color(), TextColor::Red);
+  EXPECT_EQ(From.color(), TextColor::Black);
+  EXPECT_EQ(table.model().rowCount(), 0u);
+  EXPECT_EQ(recomputed, 2);
+
+  table.setDirection(InvoluteToAngle);
+  EXPECT_EQ(To.text(), "0.1");
+  EXPECT_EQ(Step.text(), "0.005");
+  EXPECT_EQ(To.color(), TextColor::Black);
+  EXPECT_EQ(table.model().rowCount(), 21u);
+  EXPECT_EQ(recomputed, 3);  // once, not once for each field written
+
+  table.setDirection(AngleToInvolute);
+  EXPECT_EQ(To.text(), "90");  // what was typed is kept
+  EXPECT_EQ(To.color(), TextColor::Red);
+}
+
+}  // namespace
+}  // namespace fields
