@@ -30,6 +30,7 @@
 #include "qt/menus.h"
 #include "qt/qt_field.h"
 #include "qt/tform2.h"
+#include "qt/tform3.h"
 
 namespace {
 
@@ -174,6 +175,8 @@ TForm1::TForm1(computation::Separators separators, QWidget* parent) : QMainWindo
   N4 = menus.entry("N4");
   connect(N2, &QAction::triggered, this, &TForm1::N2Click);
   connect(N4, &QAction::triggered, this, &TForm1::N4Click);
+  N14 = menus.entry("N14");
+  connect(N14, &QAction::triggered, this, &TForm1::N14Click);
 
   // The client area below the menu bar: the panels above the status bar.
   const design::Control& statusBar = design::ControlNamed(form, "StatusBar1");
@@ -258,6 +261,28 @@ void TForm1::N4Click() {
   about_->activateWindow();
 }
 
+void TForm1::N14Click() {
+  if (!table_) table_ = new TForm3(fieldTexts(), this);
+  table_->show();
+  table_->raise();
+  table_->activateWindow();
+}
+
+TForm3* TForm1::tableWindow() const { return table_; }
+
+void TForm1::setTextChoice(computation::TextChoice choice) {
+  fields_->setChoice(choice);
+  textsChanged();
+}
+
+computation::FieldTexts TForm1::fieldTexts() const {
+  return {fields_->choice(), fields_->separators()};
+}
+
+void TForm1::textsChanged() {
+  if (table_) table_->setFieldTexts(fieldTexts());
+}
+
 void TForm1::invChange() { fields_->invChange(); }
 
 void TForm1::AlfaChange() { fields_->AlfaChange(); }
@@ -284,6 +309,7 @@ computation::Separators TForm1::separators() const { return fields_->separators(
 
 void TForm1::reloadSeparators() {
   if (fields_) fields_->setSeparators(computation::ReloadSeparators());
+  textsChanged();
 }
 
 void TForm1::applyFaceColour() { qt_window::ApplyFaceColour(this, design::kForm1.color); }
@@ -307,6 +333,17 @@ bool TForm1::event(QEvent* event) {
 }
 
 void TForm1::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::WindowStateChange && table_) {
+    if (isMinimized()) {
+      if (table_->isVisible()) {
+        tableHiddenByMinimise_ = true;
+        table_->hide();
+      }
+    } else if (tableHiddenByMinimise_) {
+      tableHiddenByMinimise_ = false;
+      table_->show();
+    }
+  }
   if (event->type() == QEvent::WindowStateChange && about_) {
     if (isMinimized()) {
       if (about_->isVisible()) {
@@ -326,5 +363,6 @@ void TForm1::closeEvent(QCloseEvent* event) {
   if (!event->isAccepted()) return;
   // Closing the main window ends the program, the About window or not.
   if (about_) about_->hide();
+  if (table_) table_->hide();
   QCoreApplication::quit();
 }

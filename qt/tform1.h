@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <memory>
 
+#include "computation/field_texts.h"
 #include "computation/separators.h"
 #include "platform/platform.h"
 
@@ -22,6 +23,7 @@ class QMenuBar;
 class QPushButton;
 class QStatusBar;
 class TForm2;
+class TForm3;
 
 namespace fields {
 class LinkedFields;
@@ -53,10 +55,11 @@ class TForm1 : public QMainWindow {
   ~TForm1() override;
 
   QMenuBar* MainMenu1 = nullptr;
-  QMenu* N1 = nullptr;    // "Файл"
-  QAction* N2 = nullptr;  // "Выход"
-  QMenu* N3 = nullptr;    // "Справка"
-  QAction* N4 = nullptr;  // "О программе"
+  QMenu* N1 = nullptr;     // "Файл"
+  QAction* N2 = nullptr;   // "Выход"
+  QMenu* N3 = nullptr;     // "Справка"
+  QAction* N4 = nullptr;   // "О программе"
+  QAction* N14 = nullptr;  // "Таблица…"
   QStatusBar* StatusBar1 = nullptr;
   QFrame* Panel1 = nullptr;
   QLabel* Label1 = nullptr;
@@ -77,6 +80,18 @@ class TForm1 : public QMainWindow {
   void N2Click();
   // Shows the About window without making it modal, raises and activates it.
   void N4Click();
+  // Shows the table window, built the first time and kept (hidden between
+  // showings, its texts and rows with it), raises and activates it. It
+  // belongs to this window: hidden and shown again with this one when this
+  // one is minimised and restored, and closed with it.
+  void N14Click();
+  // The table window N14Click shows; null before its first showing.
+  TForm3* tableWindow() const;
+  // The View menu's choice: the fields follow it (LinkedFields::setChoice),
+  // and so does the table window.
+  void setTextChoice(computation::TextChoice choice);
+  // The reading and display rules the fields and the table follow now.
+  computation::FieldTexts fieldTexts() const;
   // The change handlers of inv and Alfa.
   void invChange();
   void AlfaChange();
@@ -105,6 +120,8 @@ class TForm1 : public QMainWindow {
 
  private:
   void reloadSeparators();
+  // Tells the table window of a change of fieldTexts().
+  void textsChanged();
   void applyFaceColour();
 
   std::unique_ptr<qt_window::QtField> invField_;
@@ -113,4 +130,6 @@ class TForm1 : public QMainWindow {
   std::unique_ptr<TForm2> ownAbout_;  // the one N4Click built, if it did
   QPointer<TForm2> about_;
   bool aboutHiddenByMinimise_ = false;
+  QPointer<TForm3> table_;  // a child of this window
+  bool tableHiddenByMinimise_ = false;
 };
