@@ -10,6 +10,7 @@
 #include "win32/error_box.h"
 #include "win32/text.h"
 #include "win32/tform2.h"
+#include "win32/tform3.h"
 
 namespace win32_window {
 
@@ -66,6 +67,7 @@ TForm1::TForm1(computation::Separators separators) {
 }
 
 TForm1::~TForm1() {
+  table_.reset();  // before the window that owns it
   if (Form1 && MainWindow() == Form1) SetMainWindow(nullptr);
   if (Form1) {
     SetWindowLongPtrW(Form1, GWLP_USERDATA, 0);
@@ -87,7 +89,9 @@ void TForm1::buildMenu() {
       if (item.name == "N1") N1 = submenu;
       if (item.name == "N3") N3 = submenu;
     } else {
-      const UINT_PTR command = item.name == "N2" ? kN2Command : kN4Command;
+      const UINT_PTR command = item.name == "N2"    ? kN2Command
+                               : item.name == "N14" ? kN14Command
+                                                    : kN4Command;
       AppendMenuW(submenu, MF_STRING, command, caption.c_str());
     }
   }
@@ -124,7 +128,23 @@ void TForm1::showAsLaunched(platform::LaunchShow show) {
 computation::Separators TForm1::separators() const { return fields_->separators(); }
 
 void TForm1::reloadSeparators() {
-  if (fields_) fields_->setSeparators(computation::ReloadSeparators());
+  if (!fields_) return;
+  fields_->setSeparators(computation::ReloadSeparators());
+  if (table_) table_->setFieldTexts(fieldTexts());
+}
+
+void TForm1::N14Click() {
+  if (!table_) table_ = std::make_unique<TForm3>(Form1, fieldTexts());
+  table_->show();
+}
+
+void TForm1::setTextChoice(computation::TextChoice choice) {
+  fields_->setChoice(choice);
+  if (table_) table_->setFieldTexts(fieldTexts());
+}
+
+computation::FieldTexts TForm1::fieldTexts() const {
+  return {fields_->choice(), fields_->separators()};
 }
 
 void TForm1::N2Click() { SendMessageW(Form1, WM_CLOSE, 0, 0); }
@@ -154,6 +174,7 @@ LRESULT TForm1::handle(UINT message, WPARAM wParam, LPARAM lParam) {
       if (lParam == 0) {  // a menu command
         if (id == kN2Command) N2Click();
         if (id == kN4Command) N4Click();
+        if (id == kN14Command) N14Click();
         return 0;
       }
       if (code == EN_CHANGE) {
@@ -176,6 +197,17 @@ LRESULT TForm1::handle(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_SIZE:
       if (builder_ && wParam != SIZE_MINIMIZED) builder_->alignToClient();
+      if (table_) {
+        if (wParam == SIZE_MINIMIZED) {
+          if (table_->isVisible()) {
+            tableHiddenByMinimise_ = true;
+            ShowWindow(table_->Form3, SW_HIDE);
+          }
+        } else if (tableHiddenByMinimise_) {
+          tableHiddenByMinimise_ = false;
+          ShowWindow(table_->Form3, SW_SHOWNOACTIVATE);
+        }
+      }
       if (about_) {
         if (wParam == SIZE_MINIMIZED) {
           if (about_->isVisible()) {
@@ -198,6 +230,7 @@ LRESULT TForm1::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CLOSE:
       // Closing the main window ends the program, the About window or not.
       if (about_) about_->hide(false);
+      if (table_) ShowWindow(table_->Form3, SW_HIDE);
       ShowWindow(Form1, SW_HIDE);
       PostQuitMessage(0);
       return 0;

@@ -9,6 +9,7 @@
 
 #include <memory>
 
+#include "computation/field_texts.h"
 #include "computation/separators.h"
 #include "platform/platform.h"
 #include "win32/edit_field.h"
@@ -21,6 +22,7 @@ class LinkedFields;
 namespace win32_window {
 
 class TForm2;
+class TForm3;
 
 class TForm1 {
  public:
@@ -47,6 +49,7 @@ class TForm1 {
   // IDCANCEL, which IsDialogMessage sends with no control for Enter and Esc.
   static constexpr int kN2Command = 1002;
   static constexpr int kN4Command = 1004;
+  static constexpr int kN14Command = 1014;
 
   HWND Form1 = nullptr;  // the window
   HMENU MainMenu1 = nullptr;
@@ -71,6 +74,16 @@ class TForm1 {
 
   void N2Click();  // File > Exit: closes the window, which ends the program
   void N4Click();  // Help > About: shows, raises and activates the About window
+  // View > Таблица…: shows, raises and activates the table window, built the
+  // first time, owned by this window, and kept, hidden between showings.
+  void N14Click();
+  // The table window N14Click shows; null before its first showing.
+  TForm3* tableWindow() const noexcept { return table_.get(); }
+  // The View menu's choice: the fields follow it (LinkedFields::setChoice),
+  // and so does the table window.
+  void setTextChoice(computation::TextChoice choice);
+  // The reading and display rules the fields and the table follow now.
+  computation::FieldTexts fieldTexts() const;
   void invChange();
   void AlfaChange();
 
@@ -87,6 +100,8 @@ class TForm1 {
   std::unique_ptr<EditField> AlfaField_;
   std::unique_ptr<fields::LinkedFields> fields_;
   TForm2* about_ = nullptr;
+  std::unique_ptr<TForm3> table_;
+  bool tableHiddenByMinimise_ = false;
   HWND lastFocus_ = nullptr;            // given back when the window is activated
   bool aboutHiddenByMinimise_ = false;  // brought back on restore
   bool toolTipTried_ = false;           // ToolTip made, or tried once
