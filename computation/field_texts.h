@@ -12,20 +12,8 @@
 
 namespace computation {
 
-// The precisions the View menu offers; the first is the designed display.
-inline constexpr std::array<int, 4> kDecimalChoices{2, 4, 6, 8};
-
-// The display rule at `decimals` decimals: at most decimals + 4 significant
-// digits, the exponent form from a million on, the first rounding to 18
-// digits. DisplayRuleWithDecimals(2) is kDisplayRule.
-constexpr DisplayRule DisplayRuleWithDecimals(int decimals) {
-  return DisplayRule{
-      .decimals = decimals,
-      .significant_digits = decimals + kDisplayRule.significant_digits - kDisplayRule.decimals,
-      .exponent_form_from = kDisplayRule.exponent_form_from,
-      .first_rounding_digits = kDisplayRule.first_rounding_digits,
-  };
-}
+// kDecimalChoices and DisplayRuleWithDecimals, the precisions offered and
+// their display rules, are in number_text.h beside the rule they vary.
 
 // What the user chose in the View menu; the default is the designed
 // behaviour, which is what the program does when it starts.
@@ -45,18 +33,31 @@ class FieldTexts {
   TextChoice choice() const { return choice_; }
   Separators separators() const { return separators_; }
 
-  // An angle field's text: decimal degrees by the reading rule, and with
-  // choice().dms also D°M′S″. The range is not checked here. Throws
-  // FloatingPointOverflow as ReadNumber does.
+  // An angle field's text: decimal degrees by the reading rule (ReadNumber),
+  // and with choice().dms also the degrees-minutes-seconds form (ReadDms in
+  // angle_text.h). The range is not checked here. Throws
+  // FloatingPointOverflow as ReadNumber and ReadDms do.
   ReadResult readAngle(std::string_view text) const;
 
-  // An involute field's text by the reading rule (with commaInput, the
-  // regional decimal separator too). Throws as ReadNumber does.
+  // An involute field's text by the reading rule. Throws as ReadNumber does.
   ReadResult readInvolute(std::string_view text) const;
 
+  // Both readers, with choice().commaInput, read separators().decimal (D)
+  // wherever they read "." (and "." still), but only where D can stand for
+  // it: D is not 0, not ".", not the thousands separator T, and none of the
+  // characters the rules give a meaning of their own (digits, blank, signs,
+  // "e", "E", the angle signs). T itself is never read.
+  bool readsRegionalDecimal() const;
+
   // An angle in degrees, as the angle field shows it: decimal at the chosen
-  // precision, or D°MM′SS″ with seconds to decimals - 2 places.
+  // precision (FormatNumber with DisplayRuleWithDecimals), or with
+  // choice().dms as D°MM′SS″ with seconds to decimals - 2 places
+  // (FormatDms), from the exact value received.
   std::string angle(double degrees) const;
+
+  // The same for an angle read as an extended value (an angle field's own
+  // text shown in the other form), without first rounding it to double.
+  std::string angleRead(Extended degrees) const;
 
   // An involute value, or an angle in radians: always decimal, at the
   // chosen precision.

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <limits>
+#include <stdexcept>
+#include <utility>
 
 #include "computation/number_text_detail.h"
 
@@ -77,8 +79,8 @@ ReadResult ReadNumber(std::string_view text) {
     if (p != end && (*p == '-' || *p == '+')) exponent_negative = *p++ == '-';
     if (p == end || !IsDigit(*p)) return {};
     const std::uint64_t cap = frac_digits + kScaleLimit;
-    const std::uint64_t grows_past_cap = cap / 10;           // above it, exponent * 10 > cap
-    while (p != end && *p == '0') ++p;  // leading zeros change nothing
+    const std::uint64_t grows_past_cap = cap / 10;  // above it, exponent * 10 > cap
+    while (p != end && *p == '0') ++p;              // leading zeros change nothing
     for (; p != end && IsDigit(*p); ++p) {
       if (exponent > grows_past_cap) {
         exponent = cap + 1;
@@ -129,6 +131,31 @@ ReadResult ReadNumber(std::string_view text) {
 
 std::string FormatNumber(Extended v, Separators separators) {
   return number_text_detail::Format<kDisplayRule>(v, separators);
+}
+
+namespace {
+
+// The formatter of each offered rule, instantiated once each at compile time.
+template <std::size_t... I>
+std::string FormatOffered(Extended v, Separators separators, const DisplayRule& rule,
+                          std::index_sequence<I...>) {
+  std::string text;
+  const bool found =
+      ((rule == DisplayRuleWithDecimals(kDecimalChoices[I])
+            ? (text = number_text_detail::Format<DisplayRuleWithDecimals(kDecimalChoices[I])>(
+                   v, separators),
+               true)
+            : false) ||
+       ...);
+  if (!found)
+    throw std::invalid_argument("FormatNumber: a display rule the program does not offer");
+  return text;
+}
+
+}  // namespace
+
+std::string FormatNumber(Extended v, Separators separators, const DisplayRule& rule) {
+  return FormatOffered(v, separators, rule, std::make_index_sequence<kDecimalChoices.size()>());
 }
 
 }  // namespace computation

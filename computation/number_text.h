@@ -4,6 +4,7 @@
 // regional separators.
 #pragma once
 
+#include <array>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -62,6 +63,7 @@ struct DisplayRule {
   int significant_digits;     // the most digits shown
   int exponent_form_from;     // magnitudes from 10^exponent_form_from on take the exponent form
   int first_rounding_digits;  // significant digits of the first rounding
+  friend constexpr bool operator==(const DisplayRule&, const DisplayRule&) = default;
 };
 inline constexpr DisplayRule kDisplayRule{
     .decimals = 2,
@@ -69,6 +71,22 @@ inline constexpr DisplayRule kDisplayRule{
     .exponent_form_from = 6,  // a million
     .first_rounding_digits = 18,
 };
+
+// The precisions the View menu offers; the first is the designed display.
+inline constexpr std::array<int, 4> kDecimalChoices{2, 4, 6, 8};
+
+// The display rule at `decimals` decimals: at most decimals + 4 significant
+// digits, the exponent form from a million on, the first rounding to 18
+// digits. DisplayRuleWithDecimals(2) is kDisplayRule.
+constexpr DisplayRule DisplayRuleWithDecimals(int decimals) {
+  return DisplayRule{
+      .decimals = decimals,
+      .significant_digits = decimals + kDisplayRule.significant_digits - kDisplayRule.decimals,
+      .exponent_form_from = kDisplayRule.exponent_form_from,
+      .first_rounding_digits = kDisplayRule.first_rounding_digits,
+  };
+}
+static_assert(DisplayRuleWithDecimals(kDecimalChoices[0]) == kDisplayRule);
 
 // Formats v by the program's display rule, writing separators.decimal (D)
 // and separators.thousands (T) as UTF-8; a separator of 0 is left out, one
@@ -99,5 +117,12 @@ inline constexpr DisplayRule kDisplayRule{
 // Assumes round-to-nearest with a 64-bit significand, like ReadNumber; reads
 // no global state, allocates only the returned string.
 std::string FormatNumber(Extended v, Separators separators);
+
+// The same with the parameters of `rule` in place of kDisplayRule's (R
+// above): the rules the program offers, DisplayRuleWithDecimals(n) for each
+// n of kDecimalChoices (n = 2 is kDisplayRule, so this is then exactly the
+// call above). Any other rule throws std::invalid_argument, before anything
+// is formatted.
+std::string FormatNumber(Extended v, Separators separators, const DisplayRule& rule);
 
 }  // namespace computation

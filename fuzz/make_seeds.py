@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Writes the seed corpora of the format_number and find_alfa targets
-(corpus/<target>/), from the boundary values of the display rule and the
-solver. Run it again only to change the seeds; the output is committed."""
+"""Writes the seed corpora of the format_number, find_alfa, linked_fields and
+read_dms targets (corpus/<target>/), from the boundary values of the display
+rule, the solver and the angle form. Run it again only to change the seeds;
+the output is committed."""
 import struct
 from fractions import Fraction
 from pathlib import Path
@@ -110,3 +111,36 @@ scripts = {
 out = here / 'corpus' / 'linked_fields'
 for name, data in scripts.items():
     (out / name).write_bytes(data)
+
+# read_dms: the degrees-minutes-seconds form with every sign and its ASCII
+# stand-in, each part's sign left out, the boundaries of minutes and
+# seconds, the texts that must fail, and degrees past the largest extended.
+dms = {
+    'degrees': '20°',
+    'minutes': '20°30′',
+    'minutes_ascii': "20°30'",
+    'minutes_unsigned': '20°30',
+    'seconds': '20°30′15″',
+    'seconds_ascii': '20°30\'15"',
+    'seconds_unsigned': '20°30′15',
+    'seconds_decimals': '20°30′15.5″',
+    'seconds_point': '20°30′15.',
+    'seconds_alone': '20°15.25″',
+    'zero_blanks': '   0°00′00″',
+    'largest_parts': '89°59′59.999999999999999999999″',
+    'minutes_60': '20°60′',
+    'seconds_60': '20°30′60″',
+    'minus': '20°-5′',
+    'comma': '20°30′15,5″',
+    'no_degrees': '°30′',
+    'blank_between': '20 30',
+    'trailing_blank': '20°30′ ',
+    'tie_2_64': '18446744073709551617°',
+    'huge': '1' + '0' * 4932 + '°00′00.5″',
+    'past_largest': '2' + '0' * 4932 + '°',
+    'denormal': '0°00′00.' + '0' * 4946 + '1″',
+}
+out = here / 'corpus' / 'read_dms'
+out.mkdir(exist_ok=True)
+for name, text in dms.items():
+    (out / name).write_bytes(text.encode('utf-8'))

@@ -33,6 +33,7 @@ fi
 # target max_len extra-options...
 targets=(
   "read_number 100000 -dict=$PWD/fuzz/read_number.dict"
+  "read_dms 16384 -dict=$PWD/fuzz/read_dms.dict"
   "format_number 18"
   "find_alfa 16"
   "linked_fields 4096"

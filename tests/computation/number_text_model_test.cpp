@@ -239,6 +239,16 @@ constexpr DisplayRule kFromABillion{
 constexpr DisplayRule kTwelveDigitsFirst{
     .decimals = 2, .significant_digits = 6, .exponent_form_from = 6, .first_rounding_digits = 12};
 
+// The precisions the View menu offers, N decimals and N + 4 significant
+// digits, formatted by the program's FormatNumber with the rule as its
+// parameter.
+constexpr DisplayRule kFourDecimals{
+    .decimals = 4, .significant_digits = 8, .exponent_form_from = 6, .first_rounding_digits = 18};
+constexpr DisplayRule kSixDecimals{
+    .decimals = 6, .significant_digits = 10, .exponent_form_from = 6, .first_rounding_digits = 18};
+constexpr DisplayRule kEightDecimals{
+    .decimals = 8, .significant_digits = 12, .exponent_form_from = 6, .first_rounding_digits = 18};
+
 // A display rule's formatter and the rule the model follows for it.
 struct RuleCase {
   const char* name;
@@ -261,6 +271,18 @@ const RuleCase kRules[] = {
     {.name = "TwelveDigitsFirst",
      .format = &number_text_detail::Format<kTwelveDigitsFirst>,
      .rule = kTwelveDigitsFirst},
+    {.name = "TheProgramsRuleAsParameter",
+     .format = [](Extended v, Separators s) { return FormatNumber(v, s, kDisplayRule); },
+     .rule = kDisplayRule},
+    {.name = "FourDecimals",
+     .format = [](Extended v, Separators s) { return FormatNumber(v, s, kFourDecimals); },
+     .rule = kFourDecimals},
+    {.name = "SixDecimals",
+     .format = [](Extended v, Separators s) { return FormatNumber(v, s, kSixDecimals); },
+     .rule = kSixDecimals},
+    {.name = "EightDecimals",
+     .format = [](Extended v, Separators s) { return FormatNumber(v, s, kEightDecimals); },
+     .rule = kEightDecimals},
 };
 
 class FormatNumberModel : public ::testing::TestWithParam<RuleCase> {};

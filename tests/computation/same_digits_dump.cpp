@@ -1,8 +1,7 @@
-// same_digits_dump FILE: computes Involute, FindAlfa, ReadNumber and
-// FormatNumber on a fixed, seeded set of inputs and writes every input and
-// result, bit for bit, one line each, to FILE. Built for every target (Linux,
-// Windows, arm64); scripts/test-same-digits.sh compares the files, which must
-// be identical.
+// same_digits_dump FILE: computes Involute, FindAlfa, ReadNumber,
+// FormatNumber (at every offered precision), FormatDms and ReadDms on a fixed, seeded set of inputs
+// and writes every input and result, bit for bit, one line each, to FILE. Built for every target
+// (Linux, Windows, arm64); scripts/test-same-digits.sh compares the files, which must be identical.
 //
 // Lines: "<function> <input> <result>", the function's name first, inputs
 // and results as hexadecimal fields (an extended as SEEE:MMMMMMMMMMMMMMMM, a
@@ -16,6 +15,7 @@
 #include <string>
 #include <string_view>
 
+#include "computation/angle_text.h"
 #include "computation/extended.h"
 #include "computation/fp_setting.h"
 #include "computation/involute.h"
@@ -32,6 +32,8 @@ constexpr int kValues = 100000;     // involute values, uniform over [0, 4)
 constexpr int kTinyValues = 20000;  // log-uniform, down to the smallest subnormal double
 constexpr int kTexts = 100000;      // texts of the reading rule
 constexpr int kFormatted = 100000;  // extended values of every magnitude
+constexpr int kDmsAngles = 20000;   // angles in [0, 90) in every angle form and precision
+constexpr int kDmsTexts = 20000;    // texts of the degrees-minutes-seconds form
 
 class Out {
  public:
@@ -160,6 +162,28 @@ void Formats(Out& out, std::mt19937_64& random) {
   }
 }
 
+// The angle field's texts at every offered precision, decimal and in
+// degrees, minutes and seconds, and D°M′S″ texts read back.
+void AngleForms(Out& out, std::mt19937_64& random) {
+  for (int i = 0; i < kDmsAngles; ++i) {
+    const Extended a = Unit(random()) * 90;
+    out.Text("FormatDms ").Value(a);
+    for (const int n : kDecimalChoices) {
+      out.Text(" ").Text(FormatNumber(a, {}, DisplayRuleWithDecimals(n)));
+      out.Text(" ").Text(FormatDms(a, DmsSecondsDecimals(n), {}));
+    }
+    out.End();
+  }
+  for (int i = 0; i < kDmsTexts; ++i) {
+    std::string text = std::to_string(random() % 90) + "°" + std::to_string(random() % 60) + "′" +
+                       std::to_string(random() % 60) + ".";
+    const int decimals = static_cast<int>(random() % 30);
+    for (int k = 0; k < decimals; ++k) text += static_cast<char>('0' + random() % 10);
+    text += "″";
+    out.Text("ReadDms \"").Text(text).Text("\" ").Value(ReadDms(text).value).End();
+  }
+}
+
 }  // namespace
 }  // namespace computation
 
@@ -180,5 +204,6 @@ int main(int argc, char** argv) {
   computation::FindAlfas(out, random);
   computation::Readings(out, random);
   computation::Formats(out, random);
+  computation::AngleForms(out, random);
   return std::fclose(file) == 0 ? 0 : 1;
 }

@@ -378,5 +378,196 @@ TEST(LinkedFields, NewSeparatorsApplyFromTheNextResultOn) {
   EXPECT_EQ(rig.Alfa.text(), ShownFor(Edited::inv, "1", kRussian));
 }
 
+// --- the View menu's choice ---
+
+using computation::TextChoice;
+
+TEST(LinkedFieldsChoice, BeforeTypingNothingIsComputed) {
+  Rig rig(kDot, "20", "1");
+  rig.linked->setChoice({.decimals = 6, .dms = true});
+  EXPECT_EQ(rig.linked->choice(), (TextChoice{.decimals = 6, .dms = true}));
+  EXPECT_TRUE(rig.log.empty());
+  EXPECT_EQ(rig.Alfa.color(), kWindowText);
+  EXPECT_EQ(rig.inv.color(), kWindowText);
+  // A text the program wrote is no typing either.
+  rig.linked->setChoice({});
+  EXPECT_TRUE(rig.log.empty());
+}
+
+// The field typed into last keeps its text; the other is written once, at
+// the new precision (inv(20°) = 0.0149043838..., the angle of X = 1 is
+// 64.8741619370...°, from mpmath).
+struct Recomputed {
+  Edited typed;
+  const char* text;
+  TextChoice choice;
+  const char* other;  // what the other field then shows
+};
+std::ostream& operator<<(std::ostream& os, const Recomputed& r) {
+  return os << '"' << r.text << "\" in " << r.typed << ", N = " << r.choice.decimals
+            << (r.choice.dms ? ", dms" : "");
+}
+
+class ChoiceAfterTyping : public ::testing::TestWithParam<Recomputed> {};
+
+TEST_P(ChoiceAfterTyping, WritesOnlyTheOtherField) {
+  const Recomputed& r = GetParam();
+  Rig rig(kDot);
+  rig.edited(r.typed).userEdit(r.text);
+  rig.other(r.typed).setTextColor(TextColor::Red);  // so that the write is seen to colour it
+  rig.log.clear();
+  rig.linked->setChoice(r.choice);
+  EXPECT_EQ(rig.log, (SetLog{{rig.other(r.typed).name(), r.other}}));
+  EXPECT_EQ(rig.edited(r.typed).text(), r.text);
+  EXPECT_EQ(rig.edited(r.typed).color(), kBlack);
+  EXPECT_EQ(rig.other(r.typed).color(), kBlack);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Table, ChoiceAfterTyping, ::testing::Values(
+    Recomputed{.typed = Edited::Alfa, .text = "20", .choice = {.decimals = 4}, .other = "0.0149"},
+    Recomputed{.typed = Edited::Alfa, .text = "20", .choice = {.decimals = 6}, .other = "0.014904"},
+    Recomputed{.typed = Edited::Alfa, .text = "20", .choice = {.decimals = 8}, .other = "0.01490438"},
+    Recomputed{.typed = Edited::Alfa, .text = "20°", .choice = {.decimals = 6, .dms = true}, .other = "0.014904"},
+    Recomputed{.typed = Edited::inv,  .text = "1",  .choice = {.decimals = 4}, .other = "64.8742"},
+    Recomputed{.typed = Edited::inv,  .text = "1",  .choice = {.decimals = 8}, .other = "64.87416194"},
+    Recomputed{.typed = Edited::inv,  .text = "1",  .choice = {.decimals = 2, .dms = true}, .other = "64°52′27″"},
+    Recomputed{.typed = Edited::inv,  .text = "1",  .choice = {.decimals = 8, .dms = true}, .other = "64°52′26.982973″"}));
+// clang-format on
+
+// A typed text the new choice rejects turns red; the other field stays.
+TEST(LinkedFieldsChoice, ARejectedTextStaysAndTurnsRed) {
+  Rig rig(kRussian);
+  rig.linked->setChoice({.commaInput = true});
+  rig.Alfa.userEdit("20,5");
+  EXPECT_EQ(rig.inv.text(), "0,02");
+  rig.log.clear();
+  rig.linked->setChoice({});  // the comma is no longer read
+  EXPECT_EQ(rig.Alfa.text(), "20,5");
+  EXPECT_EQ(rig.Alfa.color(), kRed);
+  EXPECT_EQ(rig.inv.text(), "0,02");
+  EXPECT_EQ(rig.inv.color(), kBlack);
+  EXPECT_TRUE(rig.log.empty());
+  rig.linked->setChoice({.decimals = 6, .commaInput = true});  // and again it is
+  EXPECT_EQ(rig.Alfa.color(), kBlack);
+  EXPECT_EQ(rig.inv.text(), "0,016092");
+}
+
+TEST(LinkedFieldsChoice, TheAngleFormFollowsTheInvoluteTypedLast) {
+  Rig rig(kRussian);
+  rig.inv.userEdit("1");
+  rig.linked->setChoice({.decimals = 8, .dms = true});
+  EXPECT_EQ(rig.Alfa.text(), "64°52′26,982973″");
+  rig.linked->setChoice({.decimals = 8});
+  EXPECT_EQ(rig.Alfa.text(), "64,87416194");
+  EXPECT_EQ(rig.inv.text(), "1");
+}
+
+// Alfa typed last: its text is written in the form now shown, from the value
+// typed, and written back as typed when its own form returns.
+TEST(LinkedFieldsChoice, TheAngleFieldsOwnTextIsConvertedAndKept) {
+  Rig rig(kDot);
+  rig.Alfa.userEdit("20.123456789");
+  rig.log.clear();
+  rig.linked->setChoice({.dms = true});
+  EXPECT_EQ(rig.log, (SetLog{{"Alfa", "20°07′24″"}, {"inv", "0.02"}}));
+  EXPECT_EQ(rig.Alfa.color(), kBlack);
+  // More digits of what was typed, not of the whole seconds shown:
+  // inv(20.123456789°) = 0.0151917489..., inv(20°07′24″) = 0.01519146...
+  rig.linked->setChoice({.decimals = 8, .dms = true});
+  EXPECT_EQ(rig.Alfa.text(), "20°07′24.444440″");
+  EXPECT_EQ(rig.inv.text(), "0.01519175");
+  rig.log.clear();
+  rig.linked->setChoice({.decimals = 8});
+  EXPECT_EQ(rig.log, (SetLog{{"Alfa", "20.123456789"}, {"inv", "0.01519175"}}));
+  EXPECT_EQ(rig.Alfa.color(), kBlack);
+}
+
+TEST(LinkedFieldsChoice, ADmsTextTypedIsConvertedToDecimalAndBack) {
+  Rig rig(kDot);
+  rig.linked->setChoice({.dms = true});
+  rig.Alfa.userEdit("20°30′15″");
+  rig.linked->setChoice({});
+  EXPECT_EQ(rig.Alfa.text(), "20.50");
+  EXPECT_EQ(rig.inv.text(), "0.02");  // inv(20.5041666...°) = 0.0161023...
+  rig.linked->setChoice({.decimals = 6});
+  EXPECT_EQ(rig.Alfa.text(), "20.504167");
+  EXPECT_EQ(rig.inv.text(), "0.016102");
+  rig.linked->setChoice({.decimals = 6, .dms = true});
+  EXPECT_EQ(rig.Alfa.text(), "20°30′15″");
+  EXPECT_EQ(rig.inv.text(), "0.016102");
+}
+
+// A decimal text typed with the angle form on is in a form both choices
+// show: it is never rewritten.
+TEST(LinkedFieldsChoice, ADecimalTextTypedUnderDmsStaysWhenItGoesOff) {
+  Rig rig(kDot);
+  rig.linked->setChoice({.dms = true});
+  rig.Alfa.userEdit("20.5");
+  rig.log.clear();
+  rig.linked->setChoice({.decimals = 6});
+  EXPECT_EQ(rig.log, (SetLog{{"inv", "0.016092"}}));
+}
+
+// Typing after a conversion makes the new text the typed one.
+TEST(LinkedFieldsChoice, TypingAfterAConversionForgetsTheOldText) {
+  Rig rig(kDot);
+  rig.Alfa.userEdit("20.5");
+  rig.linked->setChoice({.dms = true});
+  ASSERT_EQ(rig.Alfa.text(), "20°30′00″");
+  rig.Alfa.userEdit("20°30′15″");
+  rig.linked->setChoice({});
+  EXPECT_EQ(rig.Alfa.text(), "20.50");
+  rig.linked->setChoice({.decimals = 4});
+  EXPECT_EQ(rig.Alfa.text(), "20.5042");
+}
+
+// A rejected text is not converted: it stays, read by the new choice.
+TEST(LinkedFieldsChoice, ARejectedAngleTextIsNeverConverted) {
+  Rig rig(kDot);
+  rig.linked->setChoice({.dms = true});
+  rig.Alfa.userEdit("20°60′");
+  ASSERT_EQ(rig.Alfa.color(), kRed);
+  rig.linked->setChoice({});
+  EXPECT_EQ(rig.Alfa.text(), "20°60′");
+  EXPECT_EQ(rig.Alfa.color(), kRed);
+  EXPECT_EQ(rig.inv.text(), "7");
+  EXPECT_TRUE(rig.log.empty());
+
+  rig.Alfa.userEdit("20°30′");  // not read without the angle form
+  ASSERT_EQ(rig.Alfa.color(), kRed);
+  rig.linked->setChoice({.dms = true});
+  EXPECT_EQ(rig.Alfa.text(), "20°30′");
+  EXPECT_EQ(rig.Alfa.color(), kBlack);
+  EXPECT_EQ(rig.inv.text(), "0.02");
+}
+
+// "Ввод с запятой" under the Russian separators.
+TEST(LinkedFieldsChoice, TheCommaIsReadWhenChosen) {
+  Rig rig(kRussian);
+  rig.linked->setChoice({.decimals = 6, .commaInput = true});
+  rig.Alfa.userEdit("20,5");
+  EXPECT_EQ(rig.Alfa.color(), kBlack);
+  EXPECT_EQ(rig.inv.text(), "0,016092");
+  rig.inv.userEdit("0,01");  // a shown involute pasted back: inv(17.5767722...°) = 0.01
+  EXPECT_EQ(rig.inv.color(), kBlack);
+  EXPECT_EQ(rig.Alfa.text(), "17,576772");
+  rig.Alfa.userEdit("1" NBSP "000");  // the thousands separator still fails
+  EXPECT_EQ(rig.Alfa.color(), kRed);
+  rig.inv.userEdit("1" NBSP "000");
+  EXPECT_EQ(rig.inv.color(), kRed);
+}
+
+// setChoice re-runs the handler, overflow included.
+TEST(LinkedFieldsChoice, AnOverflowEscapesAsFromTheHandler) {
+  Rig rig(kDot);
+  EXPECT_THROW(rig.inv.userEdit("1e5000"), computation::FloatingPointOverflow);
+  EXPECT_THROW(rig.linked->setChoice({.decimals = 4}), computation::FloatingPointOverflow);
+  EXPECT_EQ(rig.inv.color(), kBlack);
+  EXPECT_EQ(rig.Alfa.text(), "7");
+  rig.inv.userEdit("1");
+  EXPECT_EQ(rig.Alfa.text(), "64.8742");
+}
+
 }  // namespace
 }  // namespace fields
