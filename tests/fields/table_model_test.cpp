@@ -247,7 +247,7 @@ TEST_F(TableModelTest, CellsAndHeadersOfBothDirections) {
   EXPECT_EQ(involutes.headers()[2], "Угол, рад");
   EXPECT_EQ(involutes.cellText(2, 0), "1,00");
   EXPECT_EQ(involutes.cellText(2, 1), "64,87");  // the angle of X = 1
-  EXPECT_EQ(involutes.cellText(2, 2), "1,13");   // 1.132247...
+  EXPECT_EQ(involutes.cellText(2, 2), "1,13");   // 1.1322677...
 }
 
 TEST_F(TableModelTest, TheCopiedText) {
@@ -270,6 +270,64 @@ TEST_F(TableModelTest, TheCopiedText) {
   // No rows: the header alone.
   EXPECT_EQ(Make(AngleToInvolute, {"x", "1", "1"}).copyText({}, "\n"),
             "Угол, °\tУгол, рад\tinv(a)\n");
+}
+
+// Under the View menu's choices: DMS texts read and counted exactly (a
+// second of arc is no finite decimal of a degree), angles shown in DMS,
+// radians and involutes at the chosen precision.
+TEST_F(TableModelTest, DegreesMinutesSecondsAndPrecision) {
+  const FieldTexts dms({.decimals = 2, .dms = true}, kDot);
+  const auto angle = [&](const char* text) { return dms.readAngle(text).value; };
+  struct Case {
+    const char* why;
+    TableTexts texts;
+    std::size_t rows;
+    const char* last;
+  };
+  const Case cases[] = {
+      {.why = "half a degree in minutes", .texts = {"0°", "1°", "0°30′"}, .rows = 3, .last = "1°"},
+      {.why = "one second up to a minute: 61 rows, none lost to rounding",
+       .texts = {"0°", "0°01′", "0°00′01″"},
+       .rows = 61,
+       .last = "0°01′"},
+      {.why = "a third of a minute",
+       .texts = {"0°00′00″", "0°01'", "0°00'20\""},
+       .rows = 4,
+       .last = "0°01′"},
+      {.why = "decimal and DMS texts together",
+       .texts = {"10", "10°30′", "0°15′"},
+       .rows = 3,
+       .last = "10.5"},
+      {.why = "seconds with decimals",
+       .texts = {"0°", "0°00′01″", "0°00′00.25″"},
+       .rows = 5,
+       .last = "0°00′01″"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    const TableModel model(AngleToInvolute, c.texts, dms);
+    ASSERT_EQ(model.rowCount(), c.rows) << model.status();
+    EXPECT_EQ(model.row(c.rows - 1).degrees, angle(c.last));
+  }
+  const TableModel seconds(AngleToInvolute, {"0°", "0°01′", "0°00′01″"}, dms);
+  EXPECT_EQ(seconds.row(1).degrees, angle("0°00′01″"));  // the one rounding of 1/3600
+  EXPECT_EQ(seconds.row(30).degrees, angle("0°00′30″"));
+  EXPECT_EQ(seconds.cellText(30, 0), "0°00′30″");
+
+  // A DMS text without the choice does not read.
+  EXPECT_EQ(Make(AngleToInvolute, {"0°", "1°", "0°30′"}).status(), "Поле «От»: не число");
+
+  // N = 6: inv(45°) = 0.2146018366..., 45° = 0.7853981634 rad; DMS at N = 6
+  // shows seconds to four decimals.
+  const TableModel six(AngleToInvolute, {"0", "45", "5"}, FieldTexts({.decimals = 6}, kDot));
+  EXPECT_EQ(six.cellText(9, 0), "45.000000");
+  EXPECT_EQ(six.cellText(9, 1), "0.785398");
+  EXPECT_EQ(six.cellText(9, 2), "0.214602");
+  const TableModel sixDms(InvoluteToAngle, {"1", "1", "1"},
+                          FieldTexts({.decimals = 6, .dms = true}, kRussian));
+  EXPECT_EQ(sixDms.cellText(0, 1), "64°52′26,9830″");  // the angle of X = 1
+  EXPECT_EQ(sixDms.copyText({}, "\n"),
+            "inv(a)\tУгол, °\tУгол, рад\n1,000000\t64°52′26,9830″\t1,132268\n");
 }
 
 TEST(RowCountText, RussianPluralForms) {

@@ -41,7 +41,10 @@ QColor TextColour(const QLineEdit* edit) { return edit->palette().color(QPalette
 void Type(QLineEdit* edit, const QString& text) {
   QTest::mouseClick(edit, Qt::LeftButton);
   QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-  QTest::keyClicks(edit, text);
+  for (const QChar c : text) {  // one key per character, the signs of DMS included
+    QTest::sendKeyEvent(QTest::Press, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Release, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+  }
 }
 
 void ClickRow(QTableView* list, int row, Qt::KeyboardModifiers modifiers = {}) {
@@ -105,6 +108,7 @@ class TForm3Test : public QObject {
   void minimisedAndRestoredWithTheMainWindow();
   void resizingGrowsTheList();
   void tabOrderAndAccessibleNames();
+  void followsTheMainWindowsChoice();
 };
 
 void TForm3Test::opensWithTheStartTable() {
@@ -263,6 +267,23 @@ void TForm3Test::tabOrderAndAccessibleNames() {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), next);
   }
+}
+
+// The View menu's precision and angle form reach the open table at once.
+void TForm3Test::followsTheMainWindowsChoice() {
+  main_->setTextChoice({.decimals = 6, .dms = true});
+  QCOMPARE(LastCell(table_->ListView1, 0), QStringLiteral("45°00′00.0000″"));
+  QCOMPARE(LastCell(table_->ListView1, 1), QStringLiteral("0.785398"));
+  QCOMPARE(LastCell(table_->ListView1, 2), QStringLiteral("0.214602"));
+  Type(table_->Step, QStringLiteral("0°30′"));  // read in DMS now
+  QCOMPARE(table_->ListView1->model()->rowCount(), 91);
+  // Back to the designed rules, a DMS text no longer reads; it stays as typed.
+  main_->setTextChoice({});
+  QCOMPARE(table_->StatusLine->text(), QStringLiteral("Поле «Шаг»: не число"));
+  QCOMPARE(TextColour(table_->Step), QColor(255, 0, 0));
+  QCOMPARE(table_->Step->text(), QStringLiteral("0°30′"));
+  Type(table_->Step, QStringLiteral("0.5"));
+  QCOMPARE(LastCell(table_->ListView1, 2), QStringLiteral("0.21"));
 }
 
 QTEST_MAIN(TForm3Test)

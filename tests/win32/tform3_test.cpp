@@ -280,4 +280,13 @@ TEST_F(TForm3Test, TabGoesThroughFieldsListAndButton) {
   }
 }
 
+// The View menu's precision and angle form reach the open table at once.
+TEST_F(TForm3Test, FollowsTheMainWindowsChoice) {
+  main_->setTextChoice({.decimals = 6, .dms = true});
+  EXPECT_EQ(LastCell(table_->ListView1, 0), L"45°00′00.0000″");
+  EXPECT_EQ(LastCell(table_->ListView1, 2), L"0.214602");
+  typeInto(table_->Step, L"0°30′");
+  EXPECT_EQ(Rows(table_->ListView1), 91);
+}
+
 }  // namespace
