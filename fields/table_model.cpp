@@ -49,6 +49,34 @@ class Big {
     return text;
   }
 
+  // The leading digits: at most `count` of them, and a digit 1 after them
+  // when any digit beyond is not zero, with the power of ten of the last
+  // digit given: this is digits * 10^power, or a little more. Linear in the
+  // size, and the text short whatever the size.
+  std::pair<std::string, std::int64_t> leading(std::size_t count) const {
+    if (limbs_.empty()) return {"0", 0};
+    const std::size_t take = std::min(limbs_.size(), count / 9 + 2);
+    std::string text = std::to_string(limbs_.back());
+    for (std::size_t i = limbs_.size() - 1; i-- > limbs_.size() - take;) {
+      const std::string limb = std::to_string(limbs_[i]);
+      text.append(9 - limb.size(), '0');
+      text += limb;
+    }
+    auto power = std::int64_t(9 * (limbs_.size() - take));
+    bool rest = std::any_of(limbs_.begin(), limbs_.end() - std::ptrdiff_t(take),
+                            [](std::uint32_t limb) { return limb != 0; });
+    if (text.size() > count) {
+      rest = rest || text.find_first_not_of('0', count) != std::string::npos;
+      power += std::int64_t(text.size() - count);
+      text.resize(count);
+    }
+    if (rest) {
+      text += '1';
+      --power;
+    }
+    return {text, power};
+  }
+
   void multiply(std::uint32_t factor) {
     std::uint64_t carry = 0;
     for (std::uint32_t& limb : limbs_) {
@@ -129,6 +157,29 @@ struct Decimal {
   std::int64_t exponent = 0;
 };
 
+// The significant digits of a text counted exactly; beyond them a digit 1
+// stands for whatever else is not zero, which keeps every comparison of
+// the texts' values but for those that only digits beyond 6,000 decide, and
+// keeps the arithmetic short for a pasted text of tens of thousands of
+// digits. More than the extended format's range spans (about 9,900 decimal
+// places).
+constexpr std::size_t kExactDigits = 6'000;
+
+// `digits` * 10^power with its leading zeros dropped and at most
+// kExactDigits + 1 digits, `power` moved to match.
+void Cap(std::string& digits, std::int64_t& power) {
+  digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size()));
+  if (digits.size() <= kExactDigits + 1) return;
+  const bool rest = digits.find_first_not_of('0', kExactDigits) != std::string::npos;
+  power += std::int64_t(digits.size() - kExactDigits - (rest ? 1 : 0));
+  digits.resize(kExactDigits);
+  if (rest) digits += '1';
+}
+
+// The scale at or below which the reading rule makes any digits zero
+// (ReadNumber's s <= -5120).
+constexpr std::int64_t kZeroScale = -5'120;
+
 // The signs of degrees, minutes and seconds the angle field's DMS rule knows.
 constexpr std::string_view kDegreeSign = "\u00B0";
 constexpr std::array<std::string_view, 2> kMinuteSigns{"\u2032", "'"};
@@ -166,14 +217,17 @@ class ExactReader {
         minutes.multiply(60);
         seconds = seconds + minutes;
       }
-      std::int64_t secondDecimals = 0;
+      std::int64_t power = 0;
       if (more()) {
-        secondDecimals = group(secondDigits);
+        power = -group(secondDigits);
         skipAny(kSecondSigns);
+        Cap(secondDigits, power);
       }
-      seconds.shift(std::uint64_t(secondDecimals));
+      if (power > 0) secondDigits.append(std::size_t(power), '0');  // a capped whole part
+      power = std::min<std::int64_t>(power, 0);
+      seconds.shift(std::uint64_t(-power));
       seconds = seconds + Big::FromDigits(secondDigits);
-      return {seconds.digits(), -secondDecimals};
+      return {seconds.digits(), power};
     }
     std::int64_t exponent = 0;
     if (more() && (peek() == 'e' || peek() == 'E')) {
@@ -187,12 +241,15 @@ class ExactReader {
         exponent = std::min(kClamp, exponent * 10 + (peek() - '0'));
       if (negative) exponent = -exponent;
     }
+    std::int64_t power = exponent - decimals;
+    if (power <= kZeroScale) return {"0", 0};  // zero by the reading rule
+    Cap(digits, power);
     if (inSeconds) {
       Big seconds = Big::FromDigits(digits);
       seconds.multiply(3600);
       digits = seconds.digits();
     }
-    return {digits, exponent - decimals};
+    return {digits, power};
   }
 
  private:
@@ -401,8 +458,10 @@ TableModel::TableModel(TableDirection direction, const TableTexts& texts,
   rows_.reserve(count_);
   Big at = from;
   for (std::uint64_t k = 0; k < count_; ++k, at = at + step) {
-    const std::string text =
-        inSeconds ? SecondsText(at.digits(), exponent) : DecimalText(at.digits(), exponent);
+    // The integer part of a count of seconds has at most six digits.
+    auto [digits, power] = at.leading(kKeptDigits + 8);
+    const std::string text = inSeconds ? SecondsText(std::move(digits), exponent + power)
+                                       : DecimalText(std::move(digits), exponent + power);
     const Extended v = read(text).value_or(0);
     TableRow row;
     if (angles) {

@@ -138,6 +138,41 @@ TEST_F(TableModelTest, RowCountsAndLastRows) {
   }
 }
 
+// Texts far longer or smaller than any typed: the reading rule's own zero,
+// and digits thousands of places below the point that still decide an end. Each is
+// computed in milliseconds (a pasted text has tens of thousands of digits).
+TEST_F(TableModelTest, LongAndTinyTexts) {
+  const std::string zeros(32'765, '0');
+  struct Case {
+    const char* why;
+    TableTexts texts;
+    std::size_t rows;
+  };
+  const Case cases[] = {
+      {.why = "an exponent that the rule reads as zero: From is 0",
+       .texts = {"1e-1000000", "1", "0.5"},
+       .rows = 3},
+      {.why = "32,767 digits the rule reads as zero",
+       .texts = {"0." + zeros + "1", "1", "0.5"},
+       .rows = 3},
+      {.why = "To a hair above 0.5, 4,002 places down (the reading rule overflows "
+              "from about 4,933 digits on)",
+       .texts = {"0", "0.5" + std::string(4'000, '0') + "1", "0.5"},
+       .rows = 2},
+      {.why = "To a hair below 0.5, 4,900 nines",
+       .texts = {"0", "0.4" + std::string(4'900, '9'), "0.5"},
+       .rows = 1},
+      {.why = "From 5,000 places down, the most rows after it",
+       .texts = {"0." + std::string(4'999, '0') + "1", "49.995", "0.005"},
+       .rows = 9'999},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    const TableModel model = Make(AngleToInvolute, c.texts);
+    EXPECT_EQ(model.rowCount(), c.rows) << model.status();
+  }
+}
+
 struct WrongCase {
   const char* why;
   TableDirection direction;
