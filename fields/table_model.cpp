@@ -7,8 +7,10 @@
 #include <optional>
 #include <utility>
 
+#include "computation/angle_text.h"
 #include "computation/involute.h"
 #include "computation/number_text.h"
+#include "computation/utf8.h"
 #include "design/forms.h"
 
 namespace fields {
@@ -180,14 +182,18 @@ void Cap(std::string& digits, std::int64_t& power) {
 // (ReadNumber's s <= -5120).
 constexpr std::int64_t kZeroScale = -5'120;
 
-// The signs of degrees, minutes and seconds the angle field's DMS rule knows.
-constexpr std::string_view kDegreeSign = "\u00B0";
-constexpr std::array<std::string_view, 2> kMinuteSigns{"\u2032", "'"};
-constexpr std::array<std::string_view, 2> kSecondSigns{"\u2033", "\""};
+// The signs of the angle field's DMS rule (computation/angle_text.h).
+using computation::kDegreeSign;
+using computation::kMinuteSign;
+using computation::kMinuteSignAscii;
+using computation::kSecondSign;
+using computation::kSecondSignAscii;
+constexpr std::uint32_t kMinute = computation::kSexagesimalBase;
+constexpr std::uint32_t kDegree = kMinute * computation::kSexagesimalBase;  // in seconds
 
-bool StartsWithAny(std::string_view text, std::span<const std::string_view> signs) {
-  return std::any_of(signs.begin(), signs.end(),
-                     [text](std::string_view sign) { return text.starts_with(sign); });
+std::string Utf8(char32_t c) {
+  char bytes[4];
+  return {bytes, std::size_t(computation::EncodeUtf8(c, bytes))};
 }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -195,7 +201,7 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 // The exact value of a text that its column's reading rule has accepted, so
 // that only its parts need finding: digits, one decimal separator of any
 // length ("." or the regional one), an exponent, or the DMS signs. With
-// `inSeconds`, the value in seconds (times 3600), which keeps D°M′S″ texts
+// `inSeconds`, the value in seconds of arc (times 3600), which keeps D°M′S″ texts
 // decimal.
 class ExactReader {
  public:
@@ -206,21 +212,21 @@ class ExactReader {
     std::string digits;
     std::int64_t decimals = group(digits);
     if (at(kDegreeSign)) {
-      at_ += kDegreeSign.size();
+      skip();
       Big seconds = Big::FromDigits(digits);
-      seconds.multiply(3600);
+      seconds.multiply(kDegree);
       std::string part, secondDigits;
       if (more()) {
         group(part);
-        skipAny(kMinuteSigns);
+        if (at(kMinuteSign) || at(kMinuteSignAscii)) skip();
         Big minutes = Big::FromDigits(part);
-        minutes.multiply(60);
+        minutes.multiply(kMinute);
         seconds = seconds + minutes;
       }
       std::int64_t power = 0;
       if (more()) {
         power = -group(secondDigits);
-        skipAny(kSecondSigns);
+        if (at(kSecondSign) || at(kSecondSignAscii)) skip();
         Cap(secondDigits, power);
       }
       if (power > 0) secondDigits.append(std::size_t(power), '0');  // a capped whole part
@@ -246,7 +252,7 @@ class ExactReader {
     Cap(digits, power);
     if (inSeconds) {
       Big seconds = Big::FromDigits(digits);
-      seconds.multiply(3600);
+      seconds.multiply(kDegree);
       digits = seconds.digits();
     }
     return {digits, power};
@@ -255,26 +261,23 @@ class ExactReader {
  private:
   bool more() const { return at_ < text_.size(); }
   char peek() const { return text_[at_]; }
-  bool at(std::string_view sign) const { return text_.substr(at_).starts_with(sign); }
-  void skipAny(std::span<const std::string_view> signs) {
-    for (std::string_view sign : signs)
-      if (at(sign)) {
-        at_ += sign.size();
-        return;
-      }
+  // The character at the reading place is `sign`.
+  bool at(char32_t sign) const {
+    return more() && computation::DecodeUtf8(text_, at_).code_point == sign;
   }
+  bool atSign() const {
+    return at(kDegreeSign) || at(kMinuteSign) || at(kMinuteSignAscii) || at(kSecondSign) ||
+           at(kSecondSignAscii);
+  }
+  // Goes past one character, a byte where the text is no UTF-8.
+  void skip() { at_ += std::max<std::size_t>(1, computation::DecodeUtf8(text_, at_).length); }
 
   // Digits, then optionally a decimal separator and digits, appended to
   // `digits`; returns the count of digits after the separator.
   std::int64_t group(std::string& digits) {
     for (; more() && IsDigit(peek()); ++at_) digits += peek();
-    if (!more() || peek() == 'e' || peek() == 'E' || at(kDegreeSign) ||
-        StartsWithAny(text_.substr(at_), kMinuteSigns) ||
-        StartsWithAny(text_.substr(at_), kSecondSigns))
-      return 0;
-    // The separator: one character, of as many bytes as its UTF-8 lead says.
-    const auto lead = static_cast<unsigned char>(peek());
-    at_ += lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    if (!more() || peek() == 'e' || peek() == 'E' || atSign()) return 0;
+    skip();  // the decimal separator, one character
     std::int64_t decimals = 0;
     for (; more() && IsDigit(peek()); ++at_, ++decimals) digits += peek();
     return decimals;
@@ -318,11 +321,11 @@ std::string SecondsText(std::string digits, std::int64_t exponent) {
   }
   // Below 90 degrees: at most six digits.
   const std::uint64_t whole = std::stoull(digits);
-  std::string text = std::to_string(whole / 3600) + std::string(kDegreeSign) +
-                     std::to_string(whole % 3600 / 60) + std::string(kMinuteSigns[0]) +
-                     std::to_string(whole % 60);
+  std::string text = std::to_string(whole / kDegree) + Utf8(kDegreeSign) +
+                     std::to_string(whole % kDegree / kMinute) + Utf8(kMinuteSign) +
+                     std::to_string(whole % kMinute);
   if (!fraction.empty()) text += '.' + fraction;
-  return text + std::string(kSecondSigns[0]);
+  return text + Utf8(kSecondSign);
 }
 
 std::string Grouped(std::uint64_t count) {
@@ -415,7 +418,7 @@ TableModel::TableModel(TableDirection direction, const TableTexts& texts,
   const bool inSeconds =
       angles && fieldTexts_.choice().dms &&
       std::any_of(fieldText.begin(), fieldText.end(), [](const std::string* text) {
-        return text->find(kDegreeSign) != std::string::npos;
+        return text->find(Utf8(kDegreeSign)) != std::string::npos;
       });
   std::array<Decimal, 3> exact;
   for (std::size_t i = 0; i < 3; ++i) exact[i] = ExactReader(*fieldText[i]).read(inSeconds);
