@@ -139,7 +139,12 @@ TForm3::TForm3(computation::FieldTexts fieldTexts, QWidget* parent, int logicalD
   From->setFocus(Qt::OtherFocusReason);
 }
 
-TForm3::~TForm3() = default;
+TForm3::~TForm3() {
+  // The view and its model go before the table they show, which the
+  // members below hold; the widgets would otherwise outlive it.
+  delete ListView1;
+  delete items_;
+}
 
 void TForm3::setFieldTexts(computation::FieldTexts fieldTexts) {
   table_->setFieldTexts(fieldTexts);
