@@ -1,6 +1,7 @@
 // The table window opened from the main window's View menu, driven through
 // real key and mouse events on the offscreen platform.
 #include <QAbstractItemModel>
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
@@ -109,6 +110,7 @@ class TForm3Test : public QObject {
   void resizingGrowsTheList();
   void tabOrderAndAccessibleNames();
   void followsTheMainWindowsChoice();
+  void aScreenReaderReadsTheHeaderRowsAndStatus();
 };
 
 void TForm3Test::opensWithTheStartTable() {
@@ -284,6 +286,25 @@ void TForm3Test::followsTheMainWindowsChoice() {
   QCOMPARE(table_->Step->text(), QStringLiteral("0°30′"));
   Type(table_->Step, QStringLiteral("0.5"));
   QCOMPARE(LastCell(table_->ListView1, 2), QStringLiteral("0.21"));
+}
+
+// What a screen reader reads: the list as a table with its column headers
+// and cells, the status line's text.
+void TForm3Test::aScreenReaderReadsTheHeaderRowsAndStatus() {
+  QAccessibleInterface* list = QAccessible::queryAccessibleInterface(table_->ListView1);
+  QVERIFY(list && list->tableInterface());
+  QAccessibleTableInterface* cells = list->tableInterface();
+  QCOMPARE(cells->rowCount(), 91);
+  QCOMPARE(cells->columnCount(), 3);
+  QCOMPARE(cells->columnDescription(0), QStringLiteral("Угол, °"));
+  QCOMPARE(cells->columnDescription(2), QStringLiteral("inv(a)"));
+  QAccessibleInterface* last = cells->cellAt(90, 2);
+  QVERIFY(last);
+  QCOMPARE(last->text(QAccessible::Name), QStringLiteral("0.21"));
+  QAccessibleInterface* status = QAccessible::queryAccessibleInterface(table_->StatusLine);
+  QCOMPARE(status->text(QAccessible::Name), QStringLiteral("91 строка"));
+  Type(table_->To, QStringLiteral("90"));
+  QCOMPARE(status->text(QAccessible::Name), QStringLiteral("Поле «До»: вне допустимого диапазона"));
 }
 
 QTEST_MAIN(TForm3Test)
