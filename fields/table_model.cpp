@@ -436,16 +436,15 @@ TableModel::TableModel(TableDirection direction, const TableTexts& texts,
   }
   const Big width = scaled[1] - from;
   // The count of whole steps: estimated in extended, then made exact.
-  const Extended estimate = std::floor((value[1] - value[0]) / value[2]);
+  const Extended estimate = (value[1] - value[0]) / value[2];
   constexpr Extended kExactBelow = 1e18;
   if (!(estimate < kExactBelow)) {
-    count_ = estimate < Extended(std::numeric_limits<std::uint64_t>::max())
-                 ? std::uint64_t(estimate)
-                 : std::numeric_limits<std::uint64_t>::max();
+    count_ = std::numeric_limits<std::uint64_t>::max();
   } else {
-    std::uint64_t steps = estimate > 0 ? std::uint64_t(estimate) : 0;
+    // Truncated: the estimate is not negative.
+    auto steps = estimate > 0 ? static_cast<std::uint64_t>(estimate) : std::uint64_t{0};
     while (steps > 0 && step.times(steps) > width) --steps;
-    while (steps + 1 < std::uint64_t(kExactBelow) && step.times(steps + 1) <= width) ++steps;
+    while (steps + 1 < std::uint64_t(1e18) && step.times(steps + 1) <= width) ++steps;
     count_ = steps + 1;
   }
   if (count_ > kMaxTableRows) {

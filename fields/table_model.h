@@ -94,7 +94,8 @@ class TableModel {
   const TableRow& row(std::size_t k) const { return rows_[k]; }
 
   // How many rows from, to and step make, when every field is right (even
-  // beyond kMaxTableRows; saturated at the largest uint64); 0 otherwise.
+  // beyond kMaxTableRows; exact below 10^18, the largest uint64 from there
+  // on); 0 otherwise.
   std::uint64_t stepsCount() const { return count_; }
 
   // The status line: RowCountText, or the first wrong field, or too many rows.
