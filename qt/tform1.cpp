@@ -271,8 +271,13 @@ void TForm1::N14Click() {
 TForm3* TForm1::tableWindow() const { return table_; }
 
 void TForm1::setTextChoice(computation::TextChoice choice) {
+  // The choice is taken before the fields compute again: the table follows
+  // it however that ends (an overflow leaves the fields' handling early).
+  struct Follow {
+    TForm1* form;
+    ~Follow() { form->textsChanged(); }
+  } follow{this};
   fields_->setChoice(choice);
-  textsChanged();
 }
 
 computation::FieldTexts TForm1::fieldTexts() const {

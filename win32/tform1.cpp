@@ -139,8 +139,15 @@ void TForm1::N14Click() {
 }
 
 void TForm1::setTextChoice(computation::TextChoice choice) {
+  // The choice is taken before the fields compute again: the table follows
+  // it however that ends (an overflow leaves the fields' handling early).
+  struct Follow {
+    TForm1* form;
+    ~Follow() {
+      if (form->table_) form->table_->setFieldTexts(form->fieldTexts());
+    }
+  } follow{this};
   fields_->setChoice(choice);
-  if (table_) table_->setFieldTexts(fieldTexts());
 }
 
 computation::FieldTexts TForm1::fieldTexts() const {

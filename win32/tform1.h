@@ -79,8 +79,9 @@ class TForm1 {
   void N14Click();
   // The table window N14Click shows; null before its first showing.
   TForm3* tableWindow() const noexcept { return table_.get(); }
-  // The View menu's choice: the fields follow it (LinkedFields::setChoice),
-  // and so does the table window.
+  // The View menu's choice: the fields follow it (LinkedFields::setChoice,
+  // whose FloatingPointOverflow leaves this call), and so does the table
+  // window, whatever the fields' handling does.
   void setTextChoice(computation::TextChoice choice);
   // The reading and display rules the fields and the table follow now.
   computation::FieldTexts fieldTexts() const;
