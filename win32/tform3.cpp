@@ -40,15 +40,19 @@ TForm3::TForm3(HWND owner, computation::FieldTexts fieldTexts) : owner_(owner) {
   StatusLine = builder_->control("StatusLine");
   Button1 = builder_->control("Button1");
 
-  for (int column = 0; column < int(fields::TableModel::kColumns); ++column) {
-    LVCOLUMNW header{};
-    header.mask = LVCF_FMT | LVCF_WIDTH | LVCF_TEXT;
-    header.fmt = column == 0 ? LVCFMT_LEFT : LVCFMT_RIGHT;
-    header.cx = 10;
-    std::wstring empty;
-    header.pszText = empty.data();
+  // Numbers right-aligned in every column: a list view keeps its first
+  // column left-aligned, so the columns go in after a stand-in first column
+  // that is then deleted.
+  std::wstring empty;
+  LVCOLUMNW header{};
+  header.mask = LVCF_FMT | LVCF_WIDTH | LVCF_TEXT;
+  header.pszText = empty.data();
+  SendMessageW(ListView1, LVM_INSERTCOLUMNW, 0, reinterpret_cast<LPARAM>(&header));
+  header.fmt = LVCFMT_RIGHT;
+  header.cx = 10;
+  for (int column = 1; column <= int(fields::TableModel::kColumns); ++column)
     SendMessageW(ListView1, LVM_INSERTCOLUMNW, WPARAM(column), reinterpret_cast<LPARAM>(&header));
-  }
+  SendMessageW(ListView1, LVM_DELETECOLUMN, 0, 0);
 
   FromField_ = std::make_unique<EditField>(From);
   ToField_ = std::make_unique<EditField>(To);
