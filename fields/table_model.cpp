@@ -144,7 +144,6 @@ class Big {
       if (a.limbs_[i] != b.limbs_[i]) return a.limbs_[i] <=> b.limbs_[i];
     return std::strong_ordering::equal;
   }
-  friend bool operator==(const Big& a, const Big& b) = default;
 
  private:
   void trim() {
@@ -215,19 +214,29 @@ class ExactReader {
       skip();
       Big seconds = Big::FromDigits(digits);
       seconds.multiply(kDegree);
+      // Minutes, then seconds, each optional: a part is what its sign says,
+      // and a last part without a sign is the one after the one before it
+      // (minutes right after the degrees).
       std::string part, secondDigits;
-      if (more()) {
-        group(part);
-        if (at(kMinuteSign) || at(kMinuteSignAscii)) skip();
-        Big minutes = Big::FromDigits(part);
-        minutes.multiply(kMinute);
-        seconds = seconds + minutes;
-      }
       std::int64_t power = 0;
-      if (more()) {
-        power = -group(secondDigits);
-        if (at(kSecondSign) || at(kSecondSignAscii)) skip();
-        Cap(secondDigits, power);
+      bool minutesDone = false;
+      while (more()) {
+        const std::int64_t decimals = group(part);
+        const bool minutes = at(kMinuteSign) || at(kMinuteSignAscii) ||
+                             (!minutesDone && !at(kSecondSign) && !at(kSecondSignAscii));
+        if (more()) skip();  // the part's sign
+        if (minutes && !minutesDone) {
+          Big whole = Big::FromDigits(part);
+          whole.multiply(kMinute);
+          seconds = seconds + whole;
+          minutesDone = true;
+        } else {
+          secondDigits = part;
+          power = -decimals;
+          Cap(secondDigits, power);
+          break;
+        }
+        part.clear();
       }
       if (power > 0) secondDigits.append(std::size_t(power), '0');  // a capped whole part
       power = std::min<std::int64_t>(power, 0);
