@@ -71,12 +71,15 @@ struct TableRow {
 //
 // Rows: k = 0, 1, ... while from + k * step <= to, compared exactly on the
 // decimal values the texts spell (degrees, minutes and seconds too), so
-// 0...45 by 0.5 has 91 rows and ends at 45, and 0...0.3 by 0.1 has 4. The
-// value of row k is the reading, by the column's rule, of the exact decimal
-// text of from + k * step: the value the main window computes when that text
-// is typed, which is the extended value nearest to it for every text of at
-// most 19 significant digits. More than kMaxTableRows rows: none, and an
-// error status.
+// 0...45 by 0.5 has 91 rows and ends at 45, and 0...0.3 by 0.1 has 4. (A
+// text the reading rule makes zero, such as "1e-9999", counts as zero; of a
+// longer text than any that reads, the first 6,000 digits count.) The value
+// of row k is the reading, by the column's rule, of the exact decimal text
+// of from + k * step (its first 40 significant digits and a stand-in for
+// the rest): the value the main window computes when that text is typed,
+// which is the extended value nearest to it for every text of at most 19
+// significant digits. More than kMaxTableRows rows: none, and an error
+// status.
 class TableModel {
  public:
   TableModel(TableDirection direction, const TableTexts& texts,
