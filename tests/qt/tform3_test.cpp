@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -213,6 +214,11 @@ void TForm3Test::shiftClickAndCtrlCCopyTheSelectedRows() {
   ClickRow(table_->ListView1, 0, Qt::ControlModifier);
   QTest::keyClick(table_->ListView1, Qt::Key_C, Qt::ControlModifier);
   QVERIFY(QApplication::clipboard()->text().contains(u"inv(a)\n0.00\t0.00\t0.00\n1.00"));
+  // Shift+arrows extend a selection from the focus row.
+  ClickRow(table_->ListView1, 2);
+  QTest::keyClick(table_->ListView1, Qt::Key_Down, Qt::ShiftModifier);
+  QTest::keyClick(table_->ListView1, Qt::Key_Down, Qt::ShiftModifier);
+  QCOMPARE(table_->ListView1->selectionModel()->selectedRows().size(), 3);
   // Ctrl+A and the button: every row.
   QTest::keyClick(table_->ListView1, Qt::Key_A, Qt::ControlModifier);
   QTest::mouseClick(table_->Button1, Qt::LeftButton);
