@@ -1,4 +1,4 @@
-// The design of the program's two windows as data: every control with its
+// The design of the program's three windows as data: every control with its
 // kind, parent, place, caption, font and focus, the menus, the tool-tip and
 // the About text. Both front ends build their windows from these tables and
 // from nothing else, so a caption or a coordinate is written here once.
@@ -32,6 +32,16 @@
 //   Panel1      the panel that fills the window
 //   Memo1       the read-only About text (kAboutLines)
 //   BitBtn1     the OK button with the check-mark glyph, the default button
+//
+// The table window, Form3 (kForm3), 96 dpi, resizable:
+//   RadioButton1  direction: angles to involutes (checked at start)
+//   RadioButton2  direction: involutes to angles
+//   Label1..3     captions of From, To, Step
+//   From, To      the first column's start and end
+//   Step          the first column's step
+//   ListView1     the rows in report view, with a header (kTableColumns)
+//   StatusLine    how many rows, or which field is wrong
+//   Button1       copies the selected rows, or all
 #pragma once
 
 #include <array>
@@ -76,14 +86,24 @@ inline constexpr Rgb kAcceptedText{0, 0, 0};
 inline constexpr Rgb kRejectedText{255, 0, 0};
 
 enum class Kind : std::uint8_t {
-  StatusBar,  // along the bottom of the client area, no size grip, no text
-  Panel,      // raised bevel, a container
-  Label,      // sizes itself to its text
-  Edit,       // one line, sunken border
-  Button,     // a plain push button
-  OkButton,   // the OK button with the check-mark glyph, the window's default
-  Memo,       // multi-line, read-only, wrapped at its width, no scroll bars
+  StatusBar,   // along the bottom of the client area, no size grip, no text
+  Panel,       // raised bevel, a container
+  Label,       // sizes itself to its text
+  Edit,        // one line, sunken border
+  Button,      // a plain push button
+  OkButton,    // the OK button with the check-mark glyph, the window's default
+  Memo,        // multi-line, read-only, wrapped at its width, no scroll bars
+  Radio,       // a radio button; the consecutive Radio controls of a parent are one group
+  List,        // a list in report view with a header, rows selected whole
+  StatusText,  // one line of text the program writes, at its designed place and width
 };
+
+// How a control of a resizable form follows the form's size (the extra
+// width and height over the design's client size): it keeps its place
+// (TopLeft), takes all the extra space (Stretch), or moves down by the
+// extra height and takes the extra width (BottomStretch), or moves down and
+// right (BottomRight). design::Anchored applies it.
+enum class Anchor : std::uint8_t { TopLeft, Stretch, BottomStretch, BottomRight };
 
 // The OK button's check-mark glyph: its side, and the gap between it and the
 // caption (the glyph's usual spacing), in design pixels, scaled as every
@@ -108,6 +128,8 @@ struct Control {
   // Exists, enabled, but never seen: covered by a later sibling, never
   // focused, and not announced to a screen reader.
   bool covered = false;
+  Anchor anchor = Anchor::TopLeft;  // only a resizable form's controls move
+  bool checked = false;             // a Radio's state at start
 };
 
 // What a menu entry is: a plain command, one of a group of radio items (the
@@ -140,11 +162,14 @@ struct Form {
   int clientWidth, clientHeight;
   // The outer frame's top-left corner on the screen; never scaled.
   int left, top;
-  bool minimizeBox;  // both windows: system menu and close button, no maximise box
+  bool minimizeBox;  // every window: system menu and close button, no maximise box
   Font font;         // the default font of the form and its buttons and fields
   SystemColor color;
   std::span<const Control> controls;    // in creation order; a later sibling lies above
   std::span<const MenuItem> menu = {};  // in order, each submenu before its items
+  // The user may resize it, not below the design's client size; the controls
+  // follow by their anchors. Otherwise its size is fixed.
+  bool resizable = false;
 };
 
 namespace detail {
@@ -357,6 +382,77 @@ inline constexpr std::array kForm2Written{
 };
 inline constexpr std::array kForm2Controls = InFormFont(kForm2Font, kForm2Written);
 
+inline constexpr Font kForm3Font{.face = "MS Sans Serif", .height = 11};
+
+inline constexpr std::array kForm3Written{
+    Control{.name = "RadioButton1",
+            .purpose = "direction: angles to involutes",
+            .kind = Radio,
+            .rect = {8, 8, 150, 17},
+            .text = "Угол → инволюта",
+            .tabOrder = 1,
+            .checked = true},
+    Control{.name = "RadioButton2",
+            .purpose = "direction: involutes to angles",
+            .kind = Radio,
+            .rect = {168, 8, 150, 17},
+            .text = "Инволюта → угол",
+            .tabOrder = 2},
+    Control{.name = "Label1",
+            .purpose = "caption of From",
+            .kind = Label,
+            .rect = {8, 39, 20, 13},
+            .text = "От"},
+    Control{.name = "From",
+            .purpose = "first value",
+            .kind = Edit,
+            .rect = {32, 35, 90, 21},
+            .background = Window,
+            .tabOrder = 3},
+    Control{.name = "Label2",
+            .purpose = "caption of To",
+            .kind = Label,
+            .rect = {134, 39, 20, 13},
+            .text = "До"},
+    Control{.name = "To",
+            .purpose = "last value",
+            .kind = Edit,
+            .rect = {158, 35, 90, 21},
+            .background = Window,
+            .tabOrder = 4},
+    Control{.name = "Label3",
+            .purpose = "caption of Step",
+            .kind = Label,
+            .rect = {260, 39, 26, 13},
+            .text = "Шаг"},
+    Control{.name = "Step",
+            .purpose = "step",
+            .kind = Edit,
+            .rect = {290, 35, 90, 21},
+            .background = Window,
+            .tabOrder = 5},
+    Control{.name = "ListView1",
+            .purpose = "the rows",
+            .kind = List,
+            .rect = {8, 64, 384, 256},
+            .background = Window,
+            .tabOrder = 6,
+            .anchor = Anchor::Stretch},
+    Control{.name = "StatusLine",
+            .purpose = "row count or the wrong field",
+            .kind = StatusText,
+            .rect = {8, 333, 276, 15},
+            .anchor = Anchor::BottomStretch},
+    Control{.name = "Button1",
+            .purpose = "copy",
+            .kind = Button,
+            .rect = {292, 328, 100, 25},
+            .text = "Копировать",
+            .tabOrder = 7,
+            .anchor = Anchor::BottomRight},
+};
+inline constexpr std::array kForm3Controls = InFormFont(kForm3Font, kForm3Written);
+
 }  // namespace detail
 
 inline constexpr Form kForm1{
@@ -407,6 +503,30 @@ inline constexpr std::array kWorkingFields{
     WorkingField{.name = "Alfa", .role = FieldRole::Angle},
     WorkingField{.name = "inv", .role = FieldRole::Involute},
 };
+
+inline constexpr Form kForm3{
+    .name = "TForm3",
+    .instance = "Form3",
+    .caption = "Таблица инволют",
+    .designDpi = 96,
+    .designTextHeight = 13,
+    .clientWidth = 400,
+    .clientHeight = 361,
+    .left = 320,
+    .top = 220,
+    .minimizeBox = false,
+    .font = detail::kForm3Font,
+    .color = SystemColor::ButtonFace,
+    .controls = detail::kForm3Controls,
+    .resizable = true,
+};
+
+// The table window's column headers, in the order of the columns, for each
+// direction (Form3's RadioButton1 and RadioButton2).
+inline constexpr std::array<std::string_view, 3> kAngleTableColumns{"Угол, °", "Угол, рад",
+                                                                    "inv(a)"};
+inline constexpr std::array<std::string_view, 3> kInvoluteTableColumns{"inv(a)", "Угол, °",
+                                                                       "Угол, рад"};
 
 // The one tool-tip of the program, on inv.
 inline constexpr ToolTip kInvToolTip{.control = "inv",

@@ -105,4 +105,20 @@ computation::TextChoice MenuChoice(const Form& form,
   return choice;
 }
 
+Rect Anchored(const Rect& placed, Anchor anchor, int extraWidth, int extraHeight) noexcept {
+  const int dx = extraWidth > 0 ? extraWidth : 0;
+  const int dy = extraHeight > 0 ? extraHeight : 0;
+  switch (anchor) {
+    case Anchor::TopLeft:
+      return placed;
+    case Anchor::Stretch:
+      return {placed.left, placed.top, placed.width + dx, placed.height + dy};
+    case Anchor::BottomStretch:
+      return {placed.left, placed.top + dy, placed.width + dx, placed.height};
+    case Anchor::BottomRight:
+      return {placed.left + dx, placed.top + dy, placed.width, placed.height};
+  }
+  return placed;
+}
+
 }  // namespace design

@@ -65,4 +65,11 @@ int FontHeight(const Form& form, const Font& font, int logicalDpi) noexcept;
 computation::TextChoice MenuChoice(const Form& form,
                                    const std::function<bool(const MenuItem&)>& checked);
 
+// The place of a control of a resizable form whose client area is
+// `extraWidth` wider and `extraHeight` higher than its scaled design size:
+// `placed` (the control's scaled place) moved and grown by its anchor.
+// Extra sizes below zero count as zero: the form never gets smaller than
+// its design.
+Rect Anchored(const Rect& placed, Anchor anchor, int extraWidth, int extraHeight) noexcept;
+
 }  // namespace design

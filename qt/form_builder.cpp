@@ -9,7 +9,9 @@
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
+#include <QTableView>
 #include <QWidget>
 
 #include <algorithm>
@@ -94,7 +96,8 @@ void FormBuilder::build(QWidget* client) {
     QWidget* widget = make(control, parent);
     widget->setObjectName(Text(control.name));
     // A label has its font already: it took its size from it.
-    if (control.kind != design::Kind::Panel && control.kind != design::Kind::Label)
+    if (control.kind != design::Kind::Panel && control.kind != design::Kind::Label &&
+        control.kind != design::Kind::StatusText)
       widget->setFont(font(control.font));
     if (control.covered || control.tabOrder == 0) widget->setFocusPolicy(Qt::NoFocus);
     if (control.covered) MarkCovered(widget);
@@ -158,6 +161,23 @@ QWidget* FormBuilder::make(const design::Control& control, QWidget* parent) cons
       palette.setColor(QPalette::Text, QColor(text.red, text.green, text.blue));
       memo->setPalette(palette);
       return memo;
+    }
+    case design::Kind::Radio: {
+      auto* radio = new QRadioButton(Text(control.text), parent);
+      radio->setGeometry(rect);
+      radio->setChecked(control.checked);
+      return radio;
+    }
+    case design::Kind::List: {
+      auto* list = new QTableView(parent);
+      list->setGeometry(rect);
+      return list;
+    }
+    case design::Kind::StatusText: {
+      auto* line = new QLabel(parent);
+      line->setFont(font(control.font));
+      line->setGeometry(rect);
+      return line;
     }
     case design::Kind::StatusBar:
       break;

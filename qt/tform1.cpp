@@ -33,6 +33,7 @@
 #include "qt/qt_field.h"
 #include "qt/tform2.h"
 #include "qt/tool_tip_once_per_visit.h"
+#include "qt/tform3.h"
 
 namespace {
 
@@ -109,6 +110,8 @@ TForm1::TForm1(computation::Separators separators, QWidget* parent) : QMainWindo
   auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
   connect(menuKey, &QShortcut::activated, this,
           [this] { MainMenu1->setActiveAction(N1->menuAction()); });
+  N14 = menus.entry("N14");
+  connect(N14, &QAction::triggered, this, &TForm1::N14Click);
 
   // The client area below the menu bar: the panels above the status bar.
   const design::Control& statusBar = design::ControlNamed(form, "StatusBar1");
@@ -201,10 +204,37 @@ void TForm1::ChoiceClick() {
   // Caught here, in the slot, as QtField catches it for a field's handler:
   // exceptions must not travel through Qt's event handling.
   try {
-    fields_->setChoice(choice);
+    setTextChoice(choice);
   } catch (const computation::FloatingPointOverflow& error) {
     qt_window::ShowErrorBox(error.what());
   }
+}
+
+void TForm1::N14Click() {
+  if (!table_) table_ = new TForm3(fieldTexts(), this);
+  table_->show();
+  table_->raise();
+  table_->activateWindow();
+}
+
+TForm3* TForm1::tableWindow() const { return table_; }
+
+void TForm1::setTextChoice(computation::TextChoice choice) {
+  // The choice is taken before the fields compute again: the table follows
+  // it however that ends (an overflow leaves the fields' handling early).
+  struct Follow {
+    TForm1* form;
+    ~Follow() { form->textsChanged(); }
+  } follow{this};
+  fields_->setChoice(choice);
+}
+
+computation::FieldTexts TForm1::fieldTexts() const {
+  return {fields_->choice(), fields_->separators()};
+}
+
+void TForm1::textsChanged() {
+  if (table_) table_->setFieldTexts(fieldTexts());
 }
 
 void TForm1::invChange() { fields_->invChange(); }
@@ -233,6 +263,7 @@ computation::Separators TForm1::separators() const { return fields_->separators(
 
 void TForm1::reloadSeparators() {
   if (fields_) fields_->setSeparators(computation::ReloadSeparators());
+  textsChanged();
 }
 
 void TForm1::applyFaceColour() { qt_window::ApplyFaceColour(this, design::kForm1.color); }
@@ -256,6 +287,17 @@ bool TForm1::event(QEvent* event) {
 }
 
 void TForm1::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::WindowStateChange && table_) {
+    if (isMinimized()) {
+      if (table_->isVisible()) {
+        tableHiddenByMinimise_ = true;
+        table_->hide();
+      }
+    } else if (tableHiddenByMinimise_) {
+      tableHiddenByMinimise_ = false;
+      table_->show();
+    }
+  }
   if (event->type() == QEvent::WindowStateChange && about_) {
     if (isMinimized()) {
       if (about_->isVisible()) {
@@ -275,5 +317,6 @@ void TForm1::closeEvent(QCloseEvent* event) {
   if (!event->isAccepted()) return;
   // Closing the main window ends the program, the About window or not.
   if (about_) about_->hide();
+  if (table_) table_->hide();
   QCoreApplication::quit();
 }

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <memory>
 
+#include "computation/field_texts.h"
 #include "computation/separators.h"
 #include "platform/platform.h"
 #include "qt/qt_field.h"
@@ -23,6 +24,7 @@ class QMenuBar;
 class QPushButton;
 class QStatusBar;
 class TForm2;
+class TForm3;
 
 namespace fields {
 class LinkedFields;
@@ -64,7 +66,7 @@ class TForm1 : public QMainWindow {
   QAction* N9 = nullptr;   // "8 знаков после запятой"
   QAction* N11 = nullptr;  // "Градусы, минуты, секунды"
   QAction* N12 = nullptr;  // "Ввод с запятой"
-  QAction* N14 = nullptr;  // "Таблица…", not connected here
+  QAction* N14 = nullptr;  // "Таблица…"
   QMenu* N3 = nullptr;     // "Справка"
   QAction* N4 = nullptr;   // "О программе"
   QStatusBar* StatusBar1 = nullptr;
@@ -93,6 +95,19 @@ class TForm1 : public QMainWindow {
   // the number reader on the way is shown in the error box, as a field's
   // handler shows it; the menu keeps what the user chose.
   void ChoiceClick();
+  // Shows the table window, built the first time and kept (hidden between
+  // showings, its texts and rows with it), raises and activates it. It
+  // belongs to this window: hidden and shown again with this one when this
+  // one is minimised and restored, and closed with it.
+  void N14Click();
+  // The table window N14Click shows; null before its first showing.
+  TForm3* tableWindow() const;
+  // The View menu's choice: the fields follow it (LinkedFields::setChoice,
+  // whose FloatingPointOverflow leaves this call), and so does the table
+  // window, whatever the fields' handling does.
+  void setTextChoice(computation::TextChoice choice);
+  // The reading and display rules the fields and the table follow now.
+  computation::FieldTexts fieldTexts() const;
   // The change handlers of inv and Alfa.
   void invChange();
   void AlfaChange();
@@ -121,6 +136,8 @@ class TForm1 : public QMainWindow {
 
  private:
   void reloadSeparators();
+  // Tells the table window of a change of fieldTexts().
+  void textsChanged();
   void applyFaceColour();
 
   qt_window::ColorDeferral colors_;  // of both fields, which it outlives
@@ -131,4 +148,6 @@ class TForm1 : public QMainWindow {
   std::unique_ptr<TForm2> ownAbout_;  // the one N4Click built, if it did
   QPointer<TForm2> about_;
   bool aboutHiddenByMinimise_ = false;
+  QPointer<TForm3> table_;  // a child of this window
+  bool tableHiddenByMinimise_ = false;
 };

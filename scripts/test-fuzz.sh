@@ -37,6 +37,7 @@ targets=(
   "format_number 18"
   "find_alfa 16"
   "linked_fields 4096"
+  "table_model 16384 -dict=$PWD/fuzz/read_dms.dict"
 )
 pids=()
 names=()

@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <exception>
 #include <stdexcept>
 
@@ -68,10 +69,10 @@ HICON ProgramIcon(int metricX, int metricY) {
 // A covered control (the design's `covered`): enabled and visible, yet it
 // never holds the focus, takes no keyboard or mouse input, tells screen
 // readers it is invisible, and draws nothing: the later sibling over it
-// would clip all it drew, so its painting is only validated. A focus given to one (a click through a gap, an
-// accessibility tool) goes on at once to the control that had it, when that
-// is a tab stop of the same form, or else to the form's first field, kept in
-// the control's user data. The control's own procedure answers the rest.
+// would clip all it drew, so its painting is only validated. A focus given to one (a click through
+// a gap, an accessibility tool) goes on at once to the control that had it, when that is a tab stop
+// of the same form, or else to the form's first field, kept in the control's user data. The
+// control's own procedure answers the rest.
 LRESULT CoveredMessage(HWND control, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_GETOBJECT: {
@@ -228,6 +229,7 @@ void FormBuilder::build(int dpi) {
   const MeasuringDc measure;
   HINSTANCE instance = GetModuleHandleW(nullptr);
   int id = kFirstControlId;
+  bool afterRadio = false;  // the control before this one was a Radio
   for (const design::Control& control : form_.controls) {
     HWND parent = control.parent.empty() ? frame_ : this->control(control.parent);
     const DWORD common = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
@@ -270,11 +272,33 @@ void FormBuilder::build(int dpi) {
         exStyle = WS_EX_CLIENTEDGE;
         text = Wide(design::AboutText("\r\n"));
         break;
+      case design::Kind::Radio:
+        // One tab stop for the group, its first button, which starts it;
+        // the arrows move between its buttons.
+        windowClass = L"BUTTON";
+        style |= BS_AUTORADIOBUTTON | (afterRadio ? 0 : WS_GROUP | tabStop);
+        break;
+      case design::Kind::List:
+        windowClass = WC_LISTVIEWW;
+        style |= LVS_REPORT | LVS_OWNERDATA | LVS_SHOWSELALWAYS | tabStop;
+        exStyle = WS_EX_CLIENTEDGE;
+        break;
+      case design::Kind::StatusText:
+        style |= SS_LEFT | SS_NOPREFIX | SS_ENDELLIPSIS;
+        break;
     }
+    // The control after a radio group ends it.
+    if (afterRadio && control.kind != design::Kind::Radio) style |= WS_GROUP;
+    afterRadio = control.kind == design::Kind::Radio;
     HWND window =
         CreateWindowExW(exStyle, windowClass, text.c_str(), style, 0, 0, 0, 0, parent,
                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(id++)), instance, nullptr);
     if (!window) throw std::runtime_error("A control could not be created.");
+    if (control.kind == design::Kind::Radio && control.checked)
+      SendMessageW(window, BM_SETCHECK, BST_CHECKED, 0);
+    if (control.kind == design::Kind::List)
+      SendMessageW(window, LVM_SETEXTENDEDLISTVIEWSTYLE, 0,
+                   LVS_EX_FULLROWSELECT | LVS_EX_DOUBLEBUFFER);
     if (control.kind == design::Kind::StatusBar) {
       int right = -1;  // one section, as wide as the bar; it never shows a text
       SendMessageW(window, SB_SETPARTS, 1, reinterpret_cast<LPARAM>(&right));
@@ -282,6 +306,22 @@ void FormBuilder::build(int dpi) {
     built_.push_back({&control, window});
     // Placed, and above its earlier siblings, in one move.
     placeControl(built_.back(), measure.dc, true);
+  }
+  // Tab visits a form's controls in their order among their siblings, the
+  // topmost first, and each was raised when made. Where nothing is covered
+  // no control lies over another, so the tab stops can be put in the
+  // design's Tab order without changing what is seen.
+  const bool anyCovered = std::any_of(built_.begin(), built_.end(),
+                                      [](const Built& built) { return built.control->covered; });
+  if (!anyCovered) {
+    std::vector<Built> stops;
+    for (const Built& built : built_)
+      if (built.control->tabOrder > 0) stops.push_back(built);
+    std::sort(stops.begin(), stops.end(), [](const Built& a, const Built& b) {
+      return a.control->tabOrder < b.control->tabOrder;
+    });
+    for (const Built& stop : stops)
+      SetWindowPos(stop.window, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   }
   // The covered controls hand a focus they get to the first field.
   HWND firstField = nullptr;
@@ -324,6 +364,16 @@ void FormBuilder::layout(int dpi) {
 void FormBuilder::alignToClient() {
   RECT client;
   if (!GetClientRect(frame_, &client)) return;
+  // A resizable form's controls follow the client area by their anchors.
+  const int extraWidth = client.right - scaled(form_.clientWidth);
+  const int extraHeight = client.bottom - scaled(form_.clientHeight);
+  for (const Built& built : built_) {
+    if (built.control->anchor == design::Anchor::TopLeft) continue;
+    const design::Rect r = design::Anchored(design::Scale(form_, built.control->rect, dpi_),
+                                            built.control->anchor, extraWidth, extraHeight);
+    SetWindowPos(built.window, nullptr, r.left, r.top, r.width, r.height,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+  }
   for (const Built& built : built_) {
     if (built.control->kind != design::Kind::StatusBar || !built.control->parent.empty()) continue;
     const int height = scaled(built.control->rect.height);
@@ -380,7 +430,8 @@ HWND CreateFormWindow(const design::Form& form, const wchar_t* windowClass, WNDP
   WNDCLASSEXW known{};
   known.cbSize = sizeof known;
   if (!GetClassInfoExW(instance, windowClass, &known)) {
-    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_BAR_CLASSES | ICC_STANDARD_CLASSES};
+    INITCOMMONCONTROLSEX controls{sizeof controls,
+                                  ICC_BAR_CLASSES | ICC_STANDARD_CLASSES | ICC_LISTVIEW_CLASSES};
     InitCommonControlsEx(&controls);
     WNDCLASSEXW windows{};
     windows.cbSize = sizeof windows;
@@ -395,6 +446,7 @@ HWND CreateFormWindow(const design::Form& form, const wchar_t* windowClass, WNDP
   const std::wstring caption = Wide(form.caption);
   DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
   if (form.minimizeBox) style |= WS_MINIMIZEBOX;
+  if (form.resizable) style |= WS_THICKFRAME;
   HWND window = CreateWindowExW(WS_EX_CONTROLPARENT, windowClass, caption.c_str(), style, form.left,
                                 form.top, 100, 100, owner, nullptr, instance, self);
   if (!window) throw std::runtime_error("A window could not be created.");

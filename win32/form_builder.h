@@ -36,8 +36,9 @@ int WindowDpi(HWND window) noexcept;
 void PlaceFrame(HWND frame, int left, int top, int width, int height, int dpi);
 
 // Creates the top-level window of `form`, hidden, with its caption, a single
-// fixed border, the system menu and, where the design has it, the minimise
-// box (never a maximise box), in the window class `windowClass` (registered
+// fixed border (a sizing border where the design makes it resizable), the
+// system menu and, where the design has it, the minimise box (never a
+// maximise box), in the window class `windowClass` (registered
 // here the first time, with `procedure` and the button-face background;
 // common controls initialised first), showing the program's icon, small in
 // its title bar and big for Alt+Tab (WM_GETICON answers both; the icons are
@@ -94,17 +95,19 @@ class FormBuilder {
   // enabled and visible, but never takes the focus or input (a focus given
   // to it goes on to the form's first field) and tells screen readers it is
   // invisible.
-  // Each form has two tab stops only, so the order in which Tab visits
-  // them (the order of the siblings, topmost first) is the design's either
-  // way round.
+  // Tab visits the tab stops in the order of the siblings, topmost first:
+  // the main and the About windows have two each, so either way round is
+  // the design's; in a form without covered controls they are put in the
+  // design's Tab order. A radio group is one tab stop, its first button.
   void build(int dpi);
   // Places, sizes and fonts everything again for `dpi`, the frame where it
   // stands now.
   void layout(int dpi);
   // Lays out again what follows the frame's client area, for its size now
-  // (maximised, or resized by the system): a status bar lies along the
-  // bottom edge across the full width, at its design height. Everything else
-  // keeps its design place.
+  // (maximised, or resized by the user or the system): a status bar lies
+  // along the bottom edge across the full width, at its design height; a
+  // control with an anchor moves and grows by it (design::Anchored).
+  // Everything else keeps its design place.
   void alignToClient();
 
   HWND control(std::string_view name) const;

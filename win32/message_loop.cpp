@@ -4,6 +4,7 @@
 
 #include "win32/tform1.h"
 #include "win32/tform2.h"
+#include "win32/tform3.h"
 
 namespace win32_window {
 namespace {
@@ -11,7 +12,8 @@ namespace {
 bool IsForm(HWND window) {
   wchar_t name[32] = {};
   if (!GetClassNameW(window, name, 32)) return false;
-  return std::wcscmp(name, TForm1::kClassName) == 0 || std::wcscmp(name, TForm2::kClassName) == 0;
+  return std::wcscmp(name, TForm1::kClassName) == 0 || std::wcscmp(name, TForm2::kClassName) == 0 ||
+         std::wcscmp(name, TForm3::kClassName) == 0;
 }
 
 // F10 alone opens a form's first menu, as on the Linux desktops (and in the

@@ -12,6 +12,7 @@
 #include "win32/error_box.h"
 #include "win32/text.h"
 #include "win32/tform2.h"
+#include "win32/tform3.h"
 
 namespace win32_window {
 
@@ -76,6 +77,7 @@ TForm1::TForm1(computation::Separators separators) {
 }
 
 TForm1::~TForm1() {
+  table_.reset();  // before the window that owns it
   if (Form1 && MainWindow() == Form1) SetMainWindow(nullptr);
   if (Form1) {
     SetWindowLongPtrW(Form1, GWLP_USERDATA, 0);
@@ -148,7 +150,7 @@ void TForm1::ChoiceClick(UINT command) noexcept {
           return (GetMenuState(menu, CommandOf(item.name), MF_BYCOMMAND) & MF_CHECKED) != 0;
         });
     if (choice == fields_->choice()) return;  // the radio item already checked
-    fields_->setChoice(choice);
+    setTextChoice(choice);
   } catch (const computation::FloatingPointOverflow& error) {
     ShowErrorBox(error.what());
   } catch (...) {
@@ -186,7 +188,30 @@ void TForm1::showAsLaunched(platform::LaunchShow show) {
 computation::Separators TForm1::separators() const { return fields_->separators(); }
 
 void TForm1::reloadSeparators() {
-  if (fields_) fields_->setSeparators(computation::ReloadSeparators());
+  if (!fields_) return;
+  fields_->setSeparators(computation::ReloadSeparators());
+  if (table_) table_->setFieldTexts(fieldTexts());
+}
+
+void TForm1::N14Click() {
+  if (!table_) table_ = std::make_unique<TForm3>(Form1, fieldTexts());
+  table_->show();
+}
+
+void TForm1::setTextChoice(computation::TextChoice choice) {
+  // The choice is taken before the fields compute again: the table follows
+  // it however that ends (an overflow leaves the fields' handling early).
+  struct Follow {
+    TForm1* form;
+    ~Follow() {
+      if (form->table_) form->table_->setFieldTexts(form->fieldTexts());
+    }
+  } follow{this};
+  fields_->setChoice(choice);
+}
+
+computation::FieldTexts TForm1::fieldTexts() const {
+  return {fields_->choice(), fields_->separators()};
 }
 
 void TForm1::N2Click() { SendMessageW(Form1, WM_CLOSE, 0, 0); }
@@ -222,6 +247,7 @@ LRESULT TForm1::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         if (item.name == "N4") N4Click();
         if (item.kind == design::MenuKind::Radio || item.kind == design::MenuKind::Check)
           ChoiceClick(static_cast<UINT>(id));
+        if (item.name == "N14") N14Click();
         return 0;
       }
       if (code == EN_CHANGE) {
@@ -244,6 +270,17 @@ LRESULT TForm1::handle(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_SIZE:
       if (builder_ && wParam != SIZE_MINIMIZED) builder_->alignToClient();
+      if (table_) {
+        if (wParam == SIZE_MINIMIZED) {
+          if (table_->isVisible()) {
+            tableHiddenByMinimise_ = true;
+            ShowWindow(table_->Form3, SW_HIDE);
+          }
+        } else if (tableHiddenByMinimise_) {
+          tableHiddenByMinimise_ = false;
+          ShowWindow(table_->Form3, SW_SHOWNOACTIVATE);
+        }
+      }
       if (about_) {
         if (wParam == SIZE_MINIMIZED) {
           if (about_->isVisible()) {
@@ -284,6 +321,7 @@ LRESULT TForm1::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CLOSE:
       // Closing the main window ends the program, the About window or not.
       if (about_) about_->hide(false);
+      if (table_) ShowWindow(table_->Form3, SW_HIDE);
       ShowWindow(Form1, SW_HIDE);
       PostQuitMessage(0);
       return 0;

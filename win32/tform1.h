@@ -10,6 +10,7 @@
 #include <memory>
 #include <string_view>
 
+#include "computation/field_texts.h"
 #include "computation/separators.h"
 #include "platform/platform.h"
 #include "win32/edit_field.h"
@@ -22,6 +23,7 @@ class LinkedFields;
 namespace win32_window {
 
 class TForm2;
+class TForm3;
 
 class TForm1 {
  public:
@@ -85,6 +87,17 @@ class TForm1 {
   // way is shown in the error box, as a field's handler shows it; the menu
   // keeps what the user chose. Nothing leaves this call.
   void ChoiceClick(UINT command) noexcept;
+  // View > Таблица…: shows, raises and activates the table window, built the
+  // first time, owned by this window, and kept, hidden between showings.
+  void N14Click();
+  // The table window N14Click shows; null before its first showing.
+  TForm3* tableWindow() const noexcept { return table_.get(); }
+  // The View menu's choice: the fields follow it (LinkedFields::setChoice,
+  // whose FloatingPointOverflow leaves this call), and so does the table
+  // window, whatever the fields' handling does.
+  void setTextChoice(computation::TextChoice choice);
+  // The reading and display rules the fields and the table follow now.
+  computation::FieldTexts fieldTexts() const;
   void invChange();
   void AlfaChange();
 
@@ -101,6 +114,8 @@ class TForm1 {
   std::unique_ptr<EditField> AlfaField_;
   std::unique_ptr<fields::LinkedFields> fields_;
   TForm2* about_ = nullptr;
+  std::unique_ptr<TForm3> table_;
+  bool tableHiddenByMinimise_ = false;
   HWND lastFocus_ = nullptr;            // given back when the window is activated
   bool aboutHiddenByMinimise_ = false;  // brought back on restore
   bool toolTipTried_ = false;           // ToolTip made, or tried once

@@ -58,12 +58,41 @@ TEST_P(FormTest, EveryControlHasAFontTheFormsByDefault) {
     EXPECT_FALSE(c.font.face.empty()) << Describe(c);
     EXPECT_GT(c.font.height, 0) << Describe(c);
   }
-  const Control& panel1 = ControlNamed(form, "Panel1");
-  EXPECT_EQ(panel1.font.face, form.font.face);
-  EXPECT_EQ(panel1.font.height, form.font.height);
+  // A panel, or else a field, is written without a font of its own.
+  const Control* first = nullptr;
+  for (const Control& c : form.controls)
+    if (!first && c.kind == Kind::Panel) first = &c;
+  for (const Control& c : form.controls)
+    if (!first && c.kind == Kind::Edit) first = &c;
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->font.face, form.font.face);
+  EXPECT_EQ(first->font.height, form.font.height);
 }
 
-INSTANTIATE_TEST_SUITE_P(Forms, FormTest, ::testing::Values(&kForm1, &kForm2),
+// Exactly one Radio of each group is checked at start, and only Radio
+// controls are checked.
+TEST_P(FormTest, RadioGroupsHaveOneCheckedButton) {
+  const Form& form = *GetParam();
+  int checked = 0, radios = 0;
+  for (const Control& c : form.controls) {
+    if (c.kind != Kind::Radio) {
+      EXPECT_FALSE(c.checked) << Describe(c);
+      continue;
+    }
+    ++radios;
+    checked += c.checked ? 1 : 0;
+  }
+  EXPECT_EQ(checked, radios > 0 ? 1 : 0);
+}
+
+// A form of fixed size has nothing that follows its size.
+TEST_P(FormTest, OnlyAResizableFormAnchorsControls) {
+  const Form& form = *GetParam();
+  if (form.resizable) return;
+  for (const Control& c : form.controls) EXPECT_EQ(c.anchor, Anchor::TopLeft) << Describe(c);
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, FormTest, ::testing::Values(&kForm1, &kForm2, &kForm3),
                          [](const auto& info) { return std::string(info.param->name); });
 
 // The covered controls are exactly Panel1's children created before Panel2,
@@ -208,6 +237,38 @@ TEST_P(FormTest, EveryMenuEntryFollowsItsSubmenuAndEachRadioGroupHasOneChecked) 
   if (checkedInRun >= 0) {
     EXPECT_EQ(checkedInRun, 1);
   }
+}
+
+// The table window's texts as the user reads them, and its Tab order:
+// direction, fields, list, button.
+constexpr ShownText kForm3Texts[] = {
+    {.control = "RadioButton1", .text = "Угол → инволюта"},
+    {.control = "RadioButton2", .text = "Инволюта → угол"},
+    {.control = "Label1", .text = "От"},
+    {.control = "Label2", .text = "До"},
+    {.control = "Label3", .text = "Шаг"},
+    {.control = "Button1", .text = "Копировать"},
+};
+
+TEST(Form3, TheTextsTheOrderAndTheList) {
+  for (const ShownText& row : kForm3Texts)
+    EXPECT_EQ(ControlNamed(kForm3, row.control).text, row.text) << row.control;
+  EXPECT_EQ(kForm3.caption, "Таблица инволют");
+  EXPECT_TRUE(ControlNamed(kForm3, "RadioButton1").checked);
+  int order = 1;
+  for (std::string_view name :
+       {"RadioButton1", "RadioButton2", "From", "To", "Step", "ListView1", "Button1"})
+    EXPECT_EQ(ControlNamed(kForm3, name).tabOrder, order++) << name;
+  EXPECT_TRUE(kForm3.resizable);
+  EXPECT_EQ(ControlNamed(kForm3, "ListView1").anchor, Anchor::Stretch);
+  // The status line and the button stay under the list.
+  const Rect list = ControlNamed(kForm3, "ListView1").rect;
+  for (std::string_view name : {"StatusLine", "Button1"})
+    EXPECT_GE(ControlNamed(kForm3, name).rect.top, list.top + list.height) << name;
+  EXPECT_EQ(kAngleTableColumns,
+            (std::array<std::string_view, 3>{"Угол, °", "Угол, рад", "inv(a)"}));
+  EXPECT_EQ(kInvoluteTableColumns,
+            (std::array<std::string_view, 3>{"inv(a)", "Угол, °", "Угол, рад"}));
 }
 
 TEST(Form2, TheAboutTextKeepsItsBlanksAndItsLineBreaks) {

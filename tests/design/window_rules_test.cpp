@@ -181,5 +181,16 @@ TEST(MenuChoice, TheStartUpStatesAreTheDefaultChoiceAndTheAboutWindowHasNone) {
   EXPECT_EQ(MenuChoice(kForm2, [](const MenuItem&) { return true; }), computation::TextChoice{});
 }
 
+// A resizable form's controls follow its extra size by their anchors, and
+// never shrink below their design.
+TEST(Anchored, EachAnchorMovesOrGrows) {
+  const Rect r{8, 64, 384, 256};
+  EXPECT_EQ(Anchored(r, Anchor::TopLeft, 50, 30), r);
+  EXPECT_EQ(Anchored(r, Anchor::Stretch, 50, 30), (Rect{8, 64, 434, 286}));
+  EXPECT_EQ(Anchored(r, Anchor::BottomStretch, 50, 30), (Rect{8, 94, 434, 256}));
+  EXPECT_EQ(Anchored(r, Anchor::BottomRight, 50, 30), (Rect{58, 94, 384, 256}));
+  EXPECT_EQ(Anchored(r, Anchor::Stretch, -10, -5), r);  // smaller than designed: as designed
+}
+
 }  // namespace
 }  // namespace design
