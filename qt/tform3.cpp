@@ -104,9 +104,9 @@ TForm3::TForm3(computation::FieldTexts fieldTexts, QWidget* parent, int logicalD
   setTabOrder(Step, ListView1);
   setTabOrder(ListView1, Button1);
 
-  FromField_ = std::make_unique<qt_window::QtField>(From);
-  ToField_ = std::make_unique<qt_window::QtField>(To);
-  StepField_ = std::make_unique<qt_window::QtField>(Step);
+  FromField_ = std::make_unique<qt_window::QtField>(From, colors_);
+  ToField_ = std::make_unique<qt_window::QtField>(To, colors_);
+  StepField_ = std::make_unique<qt_window::QtField>(Step, colors_);
   table_ = std::make_unique<fields::TableFields>(*FromField_, *ToField_, *StepField_, fieldTexts);
   for (qt_window::QtField* field : {FromField_.get(), ToField_.get(), StepField_.get()})
     field->onTextChanged([this] { table_->fieldChange(); });

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "computation/field_texts.h"
+#include "qt/qt_field.h"
 
 class QLabel;
 class QLineEdit;
@@ -20,7 +21,6 @@ namespace fields {
 class TableFields;
 }
 namespace qt_window {
-class QtField;
 
 // The rows of a TableFields' current model as a Qt item model: the texts are
 // made when the view asks for the rows it shows, so a table of any length
@@ -82,6 +82,7 @@ class TForm3 : public QWidget {
   void showTable();
 
   int dpi_;
+  qt_window::ColorDeferral colors_;  // of the three fields, which it outlives
   std::unique_ptr<qt_window::QtField> FromField_, ToField_, StepField_;
   std::unique_ptr<fields::TableFields> table_;
   qt_window::TableItems* items_ = nullptr;

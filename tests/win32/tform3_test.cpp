@@ -111,11 +111,11 @@ class TForm3Test : public ::testing::Test {
     TakeQuit();
   }
 
-  // View > Таблица… by the keyboard: F10, Right to "Вид", Down opens it on
-  // its first item, Up goes round to the last, Enter. The keys go in at
-  // once, for the menu's own loop to read.
+  // View > Таблица… by the keyboard: F10 opens the first menu, Right opens
+  // "Вид" on its first item, Up goes round to the last, Enter. The keys go
+  // in at once, for the menu's own loop to read.
   bool openByMenu() {
-    PressKeys({VK_F10, VK_RIGHT, VK_DOWN, VK_UP, VK_RETURN});
+    PressKeys({VK_F10, VK_RIGHT, VK_UP, VK_RETURN});
     if (!PumpUntil([&] { return main_->tableWindow() && main_->tableWindow()->isVisible(); }))
       return false;
     table_ = main_->tableWindow();
