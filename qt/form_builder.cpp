@@ -16,6 +16,7 @@
 
 #include "design/window_rules.h"
 #include "qt/accessibility.h"
+#include "qt/line_edit.h"
 #include "qt/png_icon.h"
 
 namespace qt_window {
@@ -121,7 +122,7 @@ QWidget* FormBuilder::make(const design::Control& control, QWidget* parent) cons
       return label;
     }
     case design::Kind::Edit: {
-      auto* edit = new QLineEdit(Text(control.text), parent);
+      auto* edit = new LineEdit(Text(control.text), parent);
       edit->setGeometry(rect);
       return edit;
     }

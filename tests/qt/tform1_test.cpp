@@ -2,6 +2,7 @@
 // the offscreen platform, texts and colours checked after every key.
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -32,6 +34,7 @@
 #include "qt/tform2.h"
 #include "qt/translations.h"
 #include "tests/qt/accessible_tree.h"
+#include "tests/support/paste_cases.h"
 #include "tests/support/window_cases.h"
 
 namespace {
@@ -156,6 +159,10 @@ class TForm1Test : public QObject {
   void rejectedTextsTurnTheirOwnFieldRed();
   void overflowShowsTheErrorBoxAndTheProgramWorksOn_data();
   void overflowShowsTheErrorBoxAndTheProgramWorksOn();
+  void pastesPutTheirFirstLineIn_data();
+  void pastesPutTheirFirstLineIn();
+  void aDropPutsItsFirstLineIn();
+  void selectionPastesPutTheirFirstLineIn();
   void tabMovesBetweenTheTwoFieldsOnly();
   void keyboardEntrySelectsAllAClickDoesNot();
   void coveredControlsExistButCannotBeReached();
@@ -192,6 +199,8 @@ class TForm1Test : public QObject {
   // changes each field reports.
   void runKeyCase(const KeyCase& row);
   void clickMenu(QMenu* menu, QAction* item);
+  // Both fields show what `expected` says; `at` names the moment.
+  void expectFields(const ExpectedFields& expected, const QString& at);
 
   std::unique_ptr<TForm1> form_;
   std::unique_ptr<TForm2> about_;
@@ -244,6 +253,19 @@ void TForm1Test::typeChecked(Edited field, std::string_view keys, ExpectedFields
                                    ColourName(expected[f].colour))));
     }
     QVERIFY2(edit->cursorPosition() == edit->text().size(), qPrintable(at + ": the caret moved"));
+  }
+}
+
+void TForm1Test::expectFields(const ExpectedFields& expected, const QString& at) {
+  for (const Edited f : {Edited::Alfa, Edited::inv}) {
+    const QString want = QString::fromStdString(expected[f].text);
+    QVERIFY2(fieldOf(f)->text() == want,
+             qPrintable(QStringLiteral("%1: %2 holds \"%3\", not \"%4\"")
+                            .arg(at, fieldOf(f)->objectName(), fieldOf(f)->text(), want)));
+    QVERIFY2(ColourOf(fieldOf(f)) == ColourName(expected[f].colour),
+             qPrintable(QStringLiteral("%1: %2 is %3, not %4")
+                            .arg(at, fieldOf(f)->objectName(), ColourOf(fieldOf(f)),
+                                 ColourName(expected[f].colour))));
   }
 }
 
@@ -381,6 +403,90 @@ void TForm1Test::overflowShowsTheErrorBoxAndTheProgramWorksOn() {
   if (QTest::currentTestFailed()) return;
   QVERIFY(expected.accepted());
   QCOMPARE(QApplication::activeModalWidget(), nullptr);
+}
+
+void TForm1Test::pastesPutTheirFirstLineIn_data() {
+  QTest::addColumn<int>("row");  // of kPasteCases
+  QTest::addColumn<QString>("route");
+  for (int i = 0; i < int(std::size(fields::testing::kPasteCases)); ++i)
+    for (const char* route : {"Ctrl+V", "Shift+Insert", "context menu"})
+      QTest::addRow("%s, %s", fields::testing::kPasteCases[i].name.data(), route) << i << route;
+}
+
+void TForm1Test::pastesPutTheirFirstLineIn() {
+  QFETCH(int, row);
+  QFETCH(QString, route);
+  const fields::testing::PasteCase& paste = fields::testing::kPasteCases[row];
+  if (paste.field == Edited::Alfa) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  QLineEdit* edit = fieldOf(paste.field);
+  ExpectedFields expected(form_->separators());
+  typeChecked(paste.field, paste.before, expected);
+  if (QTest::currentTestFailed()) return;
+  for (std::size_t i = 0; i < paste.left; ++i) QTest::keyClick(edit, Qt::Key_Left);
+  const QString pasted = QString::fromUtf8(paste.pasted.data(), qsizetype(paste.pasted.size()));
+  QApplication::clipboard()->setText(pasted);
+
+  if (route == u"Ctrl+V") {
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+  } else if (route == u"Shift+Insert") {
+    QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);
+  } else {
+    QTest::mouseClick(edit->window()->windowHandle(), Qt::RightButton, {},
+                      edit->mapTo(edit->window(), edit->rect().center()));
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    const QString paste = QCoreApplication::translate("QLineEdit", "&Paste");
+    QAction* action = nullptr;
+    for (QAction* entry : menu->actions())
+      if (entry->text().startsWith(paste)) action = entry;
+    QVERIFY(action);
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+    QCOMPARE(QApplication::activePopupWidget(), nullptr);
+  }
+
+  const std::string after(paste.after);
+  if (after != paste.before) expected.edit(paste.field, after);  // else no change at all
+  expectFields(expected, QStringLiteral("after the paste"));
+  if (QTest::currentTestFailed()) return;
+  QCOMPARE(edit->cursorPosition(), qsizetype(after.size() - paste.left));
+  QCOMPARE(QApplication::clipboard()->text(), pasted);  // the user's clipboard as it was
+}
+
+void TForm1Test::aDropPutsItsFirstLineIn() {
+  // A text dragged from elsewhere (no drag of this program's) onto Alfa.
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  QMimeData dragged;
+  dragged.setText(QStringLiteral("7\r\n8"));
+  // As the window system delivers a drag: it enters, moves, and drops.
+  const QPoint at(4, form_->Alfa->height() / 2);
+  QDragEnterEvent enter(at, Qt::CopyAction, &dragged, Qt::LeftButton, {});
+  QCoreApplication::sendEvent(form_->Alfa, &enter);
+  QVERIFY(enter.isAccepted());
+  QDragMoveEvent move(at, Qt::CopyAction, &dragged, Qt::LeftButton, {});
+  QCoreApplication::sendEvent(form_->Alfa, &move);
+  QDropEvent drop(at, Qt::CopyAction, &dragged, Qt::LeftButton, {});
+  QCoreApplication::sendEvent(form_->Alfa, &drop);
+  QCOMPARE(form_->Alfa->text(), QStringLiteral("7"));
+  QVERIFY(drop.isAccepted());
+  QCOMPARE(form_->inv->text(), QString::fromStdString(fields::testing::ShownFor(
+                                   Edited::Alfa, "7", form_->separators())));
+  QCOMPARE(dragged.text(), QStringLiteral("7\r\n8"));
+}
+
+void TForm1Test::selectionPastesPutTheirFirstLineIn() {
+  // X11's selection, pasted with the middle button and Ctrl+Shift+Insert
+  // (qt.tform1_x11_selection runs this under Xvfb).
+  QClipboard* clipboard = QApplication::clipboard();
+  if (!clipboard->supportsSelection()) QSKIP("this platform has no selection");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  clipboard->setText(QStringLiteral("3\r\n4"), QClipboard::Selection);
+  QTest::mouseClick(form_->Alfa, Qt::MiddleButton, {}, QPoint(4, form_->Alfa->height() / 2));
+  QCOMPARE(form_->Alfa->text(), QStringLiteral("3"));
+  clipboard->setText(QStringLiteral("0\n"), QClipboard::Selection);
+  QTest::keyClick(form_->Alfa, Qt::Key_Insert, Qt::ControlModifier | Qt::ShiftModifier);
+  QCOMPARE(form_->Alfa->text(), QStringLiteral("30"));
+  QCOMPARE(form_->inv->text(), QString::fromStdString(fields::testing::ShownFor(
+                                   Edited::Alfa, "30", form_->separators())));
 }
 
 void TForm1Test::tabMovesBetweenTheTwoFieldsOnly() {
