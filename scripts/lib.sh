@@ -2,7 +2,7 @@
 # Sourced, not run.
 
 # Debian packages each command needs.
-BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev dpkg-dev
+BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libxcb1-dev dpkg-dev
   fonts-liberation fonts-dejavu-core qt6-translations-l10n)
 TEST_PACKAGES=("${BUILD_PACKAGES[@]}"
   libgtest-dev libgmock-dev libbenchmark-dev libmpfr-dev libboost-dev libclang-common-14-dev
