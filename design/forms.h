@@ -74,6 +74,10 @@ struct Rgb {
 // The text colours of a field: accepted or computed, and rejected.
 inline constexpr Rgb kAcceptedText{0, 0, 0};
 inline constexpr Rgb kRejectedText{255, 0, 0};
+// What a screen reader is told of a field whose text is rejected (shown in
+// kRejectedText), where the system has no invalid-entry state for it to
+// report: it goes into the field's accessible description.
+inline constexpr std::string_view kRejectedDescription = "недопустимое значение";
 
 enum class Kind : std::uint8_t {
   StatusBar,  // along the bottom of the client area, no size grip, no text

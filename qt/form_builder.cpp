@@ -117,6 +117,9 @@ QWidget* FormBuilder::make(const design::Control& control, QWidget* parent) cons
     case design::Kind::Label: {
       auto* label = new QLabel(Text(control.text), parent);
       label->setFont(font(control.font));  // before its size is taken
+      // Read aloud with a run of blanks as one.
+      if (const QString name = label->text().simplified(); name != label->text())
+        label->setAccessibleName(name);
       label->move(rect.topLeft());
       label->adjustSize();
       return label;

@@ -1,5 +1,6 @@
 #include "qt/qt_field.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QColor>
 #include <QEvent>
@@ -90,8 +91,28 @@ void QtField::setText(const std::string& text) {
   edit_->setText(value);
 }
 
+void QtField::describe(const QString& description) {
+  description_ = description;
+  applyDescription();
+}
+
+void QtField::applyDescription() {
+  QString description = description_;
+  if (color_ == fields::TextColor::Red) {
+    const QString rejected = QString::fromUtf8(design::kRejectedDescription.data(),
+                                               qsizetype(design::kRejectedDescription.size()));
+    description = description.isEmpty() ? rejected : description + QStringLiteral("; ") + rejected;
+  }
+  if (edit_->accessibleDescription() == description) return;
+  edit_->setAccessibleDescription(description);
+  // Qt 6.4 does not tell a screen reader of the change itself.
+  QAccessibleEvent changed(edit_, QAccessible::DescriptionChanged);
+  QAccessible::updateAccessibility(&changed);
+}
+
 void QtField::setTextColor(fields::TextColor color) {
   color_ = color;
+  applyDescription();
   if (handlersRunning == 0) {
     applyColor();
   } else if (!colorWaits_) {

@@ -217,8 +217,10 @@ TForm1::TForm1(computation::Separators separators, QWidget* parent) : QMainWindo
   Label1->setBuddy(Edit1);
   Label4->setBuddy(inv);
   Label7->setBuddy(Alfa);
-  inv->setAccessibleName(Label4->text());
-  Alfa->setAccessibleName(Label7->text());
+  // Named as read aloud: a run of blanks, which the design's captions have
+  // for their look ("Угол  а ="), is one blank.
+  inv->setAccessibleName(Label4->text().simplified());
+  Alfa->setAccessibleName(Label7->text().simplified());
 
   inv->setToolTip(Text(design::kInvToolTip.text));
   inv->setToolTipDuration(design::kInvToolTip.visibleMs);
@@ -228,6 +230,10 @@ TForm1::TForm1(computation::Separators separators, QWidget* parent) : QMainWindo
   // The fields are linked only now that their initial texts are in place.
   invField_ = std::make_unique<qt_window::QtField>(inv);
   AlfaField_ = std::make_unique<qt_window::QtField>(Alfa);
+  // What a screen reader says after a field's value: inv's tool-tip (what
+  // Qt says by itself), the unit after Alfa.
+  invField_->describe(inv->toolTip());
+  AlfaField_->describe(Label8->text());
   fields_ = std::make_unique<fields::LinkedFields>(*AlfaField_, *invField_, separators);
   invField_->onTextChanged([this] { invChange(); });
   AlfaField_->onTextChanged([this] { AlfaChange(); });

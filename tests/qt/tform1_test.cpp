@@ -177,6 +177,7 @@ class TForm1Test : public QObject {
   void statusBarNeverShowsText();
   void controlsHaveAccessibleNames_data();
   void controlsHaveAccessibleNames();
+  void aRejectedFieldSaysSoInItsDescription();
   void coveredControlsAreNotAnnounced();
   void fieldTextReadableInEveryTheme_data();
   void fieldTextReadableInEveryTheme();
@@ -730,7 +731,9 @@ void TForm1Test::controlsHaveAccessibleNames_data() {
   QTest::addColumn<QString>("name");
   // A field is named by the caption beside it, a label by its own text.
   QTest::newRow("inv") << "inv" << DesignText("Label4");
-  QTest::newRow("Alfa") << "Alfa" << DesignText("Label7");
+  // With a run of blanks read as one: the design's "Угол  а =", Cyrillic а.
+  QTest::newRow("Alfa") << "Alfa" << QStringLiteral("Угол а =");
+  QTest::newRow("Label7") << "Label7" << QStringLiteral("Угол а =");
   QTest::newRow("Label6") << "Label6" << DesignText("Label6");
   QTest::newRow("Label8") << "Label8" << DesignText("Label8");
 }
@@ -741,6 +744,7 @@ void TForm1Test::controlsHaveAccessibleNames() {
   const QHash<QString, QWidget*> controls{{"inv", form_->inv},
                                           {"Alfa", form_->Alfa},
                                           {"Label6", form_->Label6},
+                                          {"Label7", form_->Label7},
                                           {"Label8", form_->Label8}};
   QWidget* widget = controls.value(control);
   QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
@@ -751,6 +755,30 @@ void TForm1Test::controlsHaveAccessibleNames() {
   }
   QCOMPARE(form_->Label4->buddy(), form_->inv);
   QCOMPARE(form_->Label7->buddy(), form_->Alfa);
+}
+
+void TForm1Test::aRejectedFieldSaysSoInItsDescription() {
+  QAccessibleInterface* Alfa = QAccessible::queryAccessibleInterface(form_->Alfa);
+  QAccessibleInterface* inv = QAccessible::queryAccessibleInterface(form_->inv);
+  QVERIFY(Alfa && inv);
+  // The unit after Alfa describes it, its tool-tip inv.
+  const QString invTip = QStringLiteral("Введите значение инвалюты [0;4]");
+  QCOMPARE(Alfa->text(QAccessible::Description), QStringLiteral("(град)"));
+  QCOMPARE(inv->text(QAccessible::Description), invTip);
+
+  QTest::keyClick(form_->inv, '5');  // above kInvoluteMax: red
+  QCOMPARE(ColourOf(form_->inv), kRed);
+  QCOMPARE(inv->text(QAccessible::Description), invTip + QStringLiteral("; недопустимое значение"));
+  QTest::keyClick(form_->inv, Qt::Key_Backspace);  // empty: red still
+  QCOMPARE(inv->text(QAccessible::Description), invTip + QStringLiteral("; недопустимое значение"));
+  QTest::keyClick(form_->inv, '1');  // accepted: black, and Alfa written black
+  QCOMPARE(inv->text(QAccessible::Description), invTip);
+
+  QTest::keyClick(form_->inv, Qt::Key_Tab);
+  QTest::keyClicks(form_->Alfa, "90");  // the pole: red
+  QCOMPARE(Alfa->text(QAccessible::Description), QStringLiteral("(град); недопустимое значение"));
+  QTest::keyClick(form_->Alfa, Qt::Key_Backspace);
+  QCOMPARE(Alfa->text(QAccessible::Description), QStringLiteral("(град)"));
 }
 
 void TForm1Test::coveredControlsAreNotAnnounced() {
