@@ -10,16 +10,47 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 #include <QWidget>
 
 #include <algorithm>
 
 #include "design/window_rules.h"
 #include "qt/accessibility.h"
+#include "qt/event_watch.h"
 #include "qt/line_edit.h"
 #include "qt/png_icon.h"
 
 namespace qt_window {
+namespace {
+
+// A push button that shows when it has the focus. A default button already
+// wears the style's focus outline (Fusion draws the two alike), so the focus
+// gets the style's own focus frame on top, whether it came by key or click.
+class FocusFramedButton final : public QPushButton {
+ public:
+  using QPushButton::QPushButton;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QPushButton::paintEvent(event);
+    if (!hasFocus()) return;
+    QStyleOptionButton button;
+    initStyleOption(&button);
+    QStyleOptionFocusRect frame;
+    frame.QStyleOption::operator=(button);
+    frame.state |= QStyle::State_KeyboardFocusChange | QStyle::State_HasFocus;
+    frame.rect = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &button, this);
+    frame.backgroundColor = palette().color(QPalette::Button);
+    QStylePainter painter(this);
+    painter.drawPrimitive(QStyle::PE_FrameFocusRect, frame);
+  }
+};
+
+}  // namespace
+
 FormBuilder::FormBuilder(const design::Form& form, int logicalDpi)
     : form_(form), dpi_(logicalDpi > 0 ? logicalDpi : ScreenDpi()) {}
 
@@ -131,7 +162,7 @@ QWidget* FormBuilder::make(const design::Control& control, QWidget* parent) cons
     }
     case design::Kind::Button:
     case design::Kind::OkButton: {
-      auto* button = new QPushButton(Text(control.text), parent);
+      auto* button = new FocusFramedButton(Text(control.text), parent);
       button->setGeometry(rect);
       if (control.kind == design::Kind::OkButton) {
         button->setIcon(IconFromPngs({{":/about/check-16.png", 16}, {":/about/check-32.png", 32}}));
@@ -154,13 +185,24 @@ QWidget* FormBuilder::make(const design::Control& control, QWidget* parent) cons
       memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
       // Tab leaves the memo for the button instead of being typed.
       memo->setTabChangesFocus(true);
-      // A fixed light grey background, on which the design's black is always
-      // readable: the text must not follow a dark theme's light text colour.
-      QPalette palette;
-      palette.setColor(QPalette::Base, color(control.background));
-      const design::Rgb text = design::kAcceptedText;
-      palette.setColor(QPalette::Text, QColor(text.red, text.green, text.blue));
-      memo->setPalette(palette);
+      // Under a light theme (fields light enough for black) the design's
+      // background with the design's black on it; under a dark one the
+      // theme's own field colours, as every other text box has them, instead
+      // of a light box that glares. Followed at each change of theme.
+      const auto follow = [memo, background = control.background] {
+        const QPalette theme = QGuiApplication::palette();
+        if (theme.color(QPalette::Active, QPalette::Base).lightness() < 128) {
+          memo->setPalette(QPalette());  // nothing of its own: the theme's
+          return;
+        }
+        QPalette palette;
+        palette.setColor(QPalette::Base, color(background));
+        const design::Rgb text = design::kAcceptedText;
+        palette.setColor(QPalette::Text, QColor(text.red, text.green, text.blue));
+        memo->setPalette(palette);
+      };
+      follow();
+      WatchApplicationPalette(memo, follow);
       return memo;
     }
     case design::Kind::StatusBar:

@@ -23,6 +23,7 @@ class Menus {
   // design writes them, without accelerator keys; each menu and entry is
   // named after its design name (QObject::objectName). Nothing is connected:
   // the owner of the bar connects each entry's triggered() to its handler.
+  // F10, in the bar's window, opens the bar's first menu.
   Menus(QMenuBar* bar, const design::Form& form);
 
   // The submenu or the entry built for the design's item `name`; the program

@@ -17,6 +17,7 @@
 #include <QResource>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStyleOptionMenuItem>
 #include <QToolTip>
 
 #include "design/forms.h"
@@ -71,6 +72,25 @@ class FormStyle final : public QProxyStyle {
     if (hint == SH_ToolTip_WakeUpDelay && widget && !widget->toolTip().isEmpty())
       return design::kInvToolTip.showDelayMs;
     return QProxyStyle::styleHint(hint, option, widget, returnData);
+  }
+
+  // A menu bar item selected from the keyboard (a lone Alt, F10) is drawn
+  // highlighted, as an open menu's is: Fusion highlights a selected item
+  // only while its menu is open, which leaves the keyboard's place unseen.
+  // The bar has the focus only while the keyboard drives it, so a pointer
+  // passing over the bar highlights nothing new.
+  void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                   const QWidget* widget) const override {
+    if (element == CE_MenuBarItem && widget && widget->hasFocus() &&
+        (option->state & State_Selected) && !(option->state & State_Sunken)) {
+      if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option)) {
+        QStyleOptionMenuItem selected = *item;
+        selected.state |= State_Sunken;
+        QProxyStyle::drawControl(element, &selected, painter, widget);
+        return;
+      }
+    }
+    QProxyStyle::drawControl(element, option, painter, widget);
   }
 
   QIcon standardIcon(StandardPixmap icon, const QStyleOption* option,

@@ -22,6 +22,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
+#include <QWindow>
 #include <cmath>
 #include <iterator>
 #include <memory>
@@ -168,6 +169,8 @@ class TForm1Test : public QObject {
   void coveredControlsExistButCannotBeReached();
   void separatorsReloadOnLocaleOrThemeChange_data();
   void separatorsReloadOnLocaleOrThemeChange();
+  void aLoneAltHighlightsTheFirstMenu();
+  void f10OpensTheFirstMenu();
   void fileExitClosesTheWindow();
   void helpAboutShowsTheAboutWindow();
   void minimisingTakesTheAboutWindowAlong();
@@ -590,6 +593,48 @@ void TForm1Test::separatorsReloadOnLocaleOrThemeChange() {
   QCOMPARE(form_->separators().decimal, U'.');  // the test's own C locale
   expected.setSeparators(form_->separators());
   typeChecked(Edited::Alfa, row.afterReturn, expected);
+}
+
+void TForm1Test::aLoneAltHighlightsTheFirstMenu() {
+  // Keys as the window system delivers them, to the window.
+  QWindow* window = form_->windowHandle();
+  // Alt pressed and let go alone: the first menu is highlighted, not opened,
+  // and the keys after it are the menu bar's.
+  QMenuBar* bar = form_->MainMenu1;
+  const QRect first = bar->actionGeometry(form_->N1->menuAction());
+  const QImage before = bar->grab().toImage().copy(first);
+  QTest::keyClick(window, Qt::Key_Alt);
+  QCOMPARE(bar->activeAction(), form_->N1->menuAction());
+  QVERIFY(!form_->N1->isVisible());
+  QVERIFY2(bar->grab().toImage().copy(first) != before, "the first menu is not drawn highlighted");
+  QTest::keyClick(window, Qt::Key_Right);
+  QCOMPARE(form_->MainMenu1->activeAction(), form_->MainMenu1->actions().at(1));
+  QTest::keyClick(window, Qt::Key_Left);
+  QTest::keyClick(window, Qt::Key_Down);  // opens it
+  QVERIFY(form_->N1->isVisible());
+  QTest::keyClick(window, Qt::Key_Escape);
+  QTest::keyClick(window, Qt::Key_Escape);
+  QVERIFY(!form_->N1->isVisible());
+  QCOMPARE(form_->MainMenu1->activeAction(), nullptr);
+  QCOMPARE(QApplication::focusWidget(), form_->inv);  // back where the user was
+  // Alt as a modifier (Alt+Tab, Alt+F4 chords) highlights nothing.
+  QTest::keyPress(window, Qt::Key_Alt);
+  QTest::keyClick(window, Qt::Key_X, Qt::AltModifier);
+  QTest::keyRelease(window, Qt::Key_Alt);
+  QCOMPARE(form_->MainMenu1->activeAction(), nullptr);
+}
+
+void TForm1Test::f10OpensTheFirstMenu() {
+  QWindow* window = form_->windowHandle();
+  QTest::keyClick(window, Qt::Key_Tab);  // from Alfa
+  QTest::keyClick(window, Qt::Key_F10);
+  QVERIFY(form_->N1->isVisible());
+  QCOMPARE(QApplication::activePopupWidget(), form_->N1);
+  QCOMPARE(form_->N1->activeAction(), form_->N2);  // its first entry, for Enter
+  QTest::keyClick(window, Qt::Key_Escape);
+  QVERIFY(!form_->N1->isVisible());
+  QTest::keyClick(window, Qt::Key_Escape);
+  QCOMPARE(QApplication::focusWidget(), form_->Alfa);
 }
 
 void TForm1Test::fileExitClosesTheWindow() {
