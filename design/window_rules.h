@@ -1,5 +1,6 @@
 // The rules every front end applies: the application's title, the text of
-// the error box, and the scaling of the forms' design to a screen.
+// the error box, the scaling of the forms' design to a screen, and where a
+// window stands on it.
 #pragma once
 
 #include <string>
@@ -51,5 +52,14 @@ Rect Scale(const Form& form, const Rect& design, int logicalDpi) noexcept;
 // form's default font by the ratio of the resolutions, any other font (a
 // label's, the memo's, the OK button's) by Scale().
 int FontHeight(const Form& form, const Font& font, int logicalDpi) noexcept;
+
+// Where a window's outer frame stands on a screen whose available area
+// (the screen less its panels and docks) is `area`: `frame` is the frame at
+// its designed place, with its size on that screen. Kept there where the
+// whole frame lies within the area; otherwise moved, along each axis where
+// it sticks out, just far enough to lie within the area, and where it is
+// longer than the area, to the area's top or left edge, so that the title
+// bar and the menus stay reachable. The size is never changed.
+Rect PlaceWithin(const Rect& frame, const Rect& area) noexcept;
 
 }  // namespace design

@@ -31,6 +31,7 @@
 #include "qt/menus.h"
 #include "qt/qt_field.h"
 #include "qt/tform2.h"
+#include "qt/window_place.h"
 
 namespace {
 
@@ -264,8 +265,9 @@ TForm1::TForm1(computation::Separators separators, QWidget* parent) : QMainWindo
   // title bar higher than the designed place.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   layout()->activate();
-  // The designed place on the screen, the outer frame's corner; not scaled.
-  move(form.left, form.top);
+  // The designed place on the screen, the outer frame's corner; not scaled;
+  // within the screen's available area.
+  qt_window::PlaceOnScreen(this, {form.left, form.top});
 }
 
 TForm1::~TForm1() = default;
