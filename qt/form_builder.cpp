@@ -69,10 +69,8 @@ QRect FormBuilder::scaled(const design::Rect& rect) const {
 QString FormBuilder::family(std::string_view face) const {
   const QString name = Text(face);
   if (const auto known = families_.constFind(name); known != families_.cend()) return *known;
-  if (installed_.isEmpty()) installed_ = QFontDatabase::families();
-  const auto has = [this](const QString& family) {
-    return installed_.contains(family, Qt::CaseInsensitive);
-  };
+  // One name looked up at a time: the list of every family is never made.
+  const auto has = [](const QString& family) { return QFontDatabase::hasFamily(family); };
   QString shown = name;
   if (!has(name)) {
     // Arial's metric-compatible faces, as fontconfig's own aliases name them.
@@ -102,6 +100,19 @@ QFont FormBuilder::font(const design::Font& font) const {
   qfont.setBold(font.bold);
   fonts_.insert(key, qfont);
   return qfont;
+}
+
+QFont FormBuilder::DesktopFont() {
+  QFont font = QGuiApplication::font();
+  font.setFamily(QFontInfo(font).family());
+  return font;
+}
+
+void FormBuilder::FollowDesktopFont(QWidget* widget) {
+  widget->setFont(DesktopFont());
+  // Qt tells the application and its windows of the change, not the widgets.
+  WatchEvent(QCoreApplication::instance(), QEvent::ApplicationFontChange, widget,
+             [widget] { widget->setFont(DesktopFont()); });
 }
 
 QColor FormBuilder::color(design::SystemColor color) {

@@ -187,6 +187,8 @@ TForm1::TForm1(computation::Separators separators, QWidget* parent) : QMainWindo
   QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
   MainMenu1 = new QMenuBar(this);
   MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+  // The menus' Cyrillic captions in the desktop's font, found by its family.
+  qt_window::FormBuilder::FollowDesktopFont(MainMenu1);
   setMenuBar(MainMenu1);
   const qt_window::Menus menus(MainMenu1, form);
   N1 = menus.menu("N1");
@@ -200,6 +202,7 @@ TForm1::TForm1(computation::Separators separators, QWidget* parent) : QMainWindo
   const design::Control& statusBar = design::ControlNamed(form, "StatusBar1");
   StatusBar1 = new QStatusBar(this);
   StatusBar1->setObjectName(Text(statusBar.name));
+  qt_window::FormBuilder::FollowDesktopFont(StatusBar1);
   StatusBar1->setSizeGripEnabled(false);
   StatusBar1->setFixedHeight(design.scaled(statusBar.rect.height));
   setStatusBar(StatusBar1);

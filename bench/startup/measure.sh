@@ -200,7 +200,7 @@ echo "Load after: $(uptime)"
 cp "$work/runs" "$build/runs.tsv"
 echo
 fonts_said=""
-[ "$target" != qt ] || fonts_said="; fonts: $fonts (the host has $(fc-list | wc -l) font files)"
+[ "$target" != qt ] || fonts_said="; fonts: $fonts (the host has $(env -u FONTCONFIG_FILE fc-list | wc -l) font files)"
 echo "$(lscpu | sed -n 's/^Model name: *//p'), $(nproc) cores; $target, LANG=$locale$fonts_said"
 sort -t $'\t' -k1,1 -k2,2 -k3,3g "$work/runs" | awk -F'\t' -v floors="$floors" '
   NR == FNR { if (!((f = $2) in seen)) { seen[f]; fig[++nf] = f }
