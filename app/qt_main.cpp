@@ -1,5 +1,10 @@
 // The program's entry point and the order in which it starts.
 #include <QApplication>
+#include <cstdio>
+#include <optional>
+#include <string>
+
+#include "app/qt_display.h"
 
 #include "computation/fp_setting.h"
 #include "computation/separators.h"
@@ -13,8 +18,19 @@ int main(int argc, char* argv[]) {
   computation::ApplyFloatingPointSetting();
   const computation::Separators separators = computation::LoadSeparators();
 
+  // Without a display Qt would abort, after five lines about plugins: one
+  // line of what is missing instead, and the exit status of a failed start.
+  if (const std::optional<std::string> missing = app::MissingDisplay(argc, argv)) {
+    std::fprintf(stderr, "involute: no display to show the window on: %s\n", missing->c_str());
+    return 1;
+  }
+
   TForm1::prepareScaling();
+  // A display that goes between the check and here, or a platform the check
+  // leaves to Qt, ends the same way.
+  app::StartUpGuard();
   QApplication application(argc, argv);
+  app::EndStartUpGuard();
   // Qt's own texts (context menus, the error box's button) in the user's
   // language, before any window asks for one.
   qt_window::InstallQtTranslations();

@@ -42,7 +42,7 @@ std::string AccessibleDescription(const Form& form, std::string_view control, bo
   if (tie && !tie->describedBy.empty())
     description = CollapseBlanks(ControlNamed(form, tie->describedBy).text);
   if (invalid) {
-    if (!description.empty()) description += ". ";
+    if (!description.empty()) description += kDescriptionJoint;
     description += kInvalidEntry;
   }
   return description;

@@ -29,8 +29,9 @@ inline constexpr std::array kAccessibleTies{
 };
 
 // What a field's description says while its text is rejected (shown red):
-// MSAA has no state for it.
+// neither MSAA nor Qt 6.4's accessibility has a state for it.
 inline constexpr std::string_view kInvalidEntry = "Недопустимое значение";
+inline constexpr std::string_view kDescriptionJoint = ". ";
 
 // The accessible name of `control` of `form`: its label's caption, or the
 // tie's own name, with every run of blanks made one blank and none at either
@@ -38,8 +39,8 @@ inline constexpr std::string_view kInvalidEntry = "Недопустимое зн
 std::string AccessibleName(const Form& form, std::string_view control);
 
 // Its description: the describing control's caption (blanks as in the name),
-// then, while `invalid`, kInvalidEntry, the two joined by ". "; empty when
-// neither applies.
+// then, while `invalid`, kInvalidEntry, the two joined by kDescriptionJoint;
+// empty when neither applies.
 std::string AccessibleDescription(const Form& form, std::string_view control, bool invalid);
 
 // `text` with every run of blanks (spaces, tabs, line breaks) made one space

@@ -121,4 +121,22 @@ Rect Anchored(const Rect& placed, Anchor anchor, int extraWidth, int extraHeight
   return placed;
 }
 
+namespace {
+
+// The start of a span of `length` kept at `start` where it lies within
+// [low, low + room), else moved just inside, or to `low` where it is longer.
+int WithinSpan(int start, int length, int low, int room) noexcept {
+  if (length >= room) return low;
+  if (start < low) return low;
+  if (start + length > low + room) return low + room - length;
+  return start;
+}
+
+}  // namespace
+
+Rect PlaceWithin(const Rect& frame, const Rect& area) noexcept {
+  return {WithinSpan(frame.left, frame.width, area.left, area.width),
+          WithinSpan(frame.top, frame.height, area.top, area.height), frame.width, frame.height};
+}
+
 }  // namespace design

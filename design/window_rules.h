@@ -1,6 +1,6 @@
 // The rules every front end applies: the application's title, the text of
-// the error box, the scaling of the forms' design to a screen, and the View
-// menu's choice as its items show it.
+// the error box, the scaling of the forms' design to a screen, where a
+// window stands on it, and the View menu's choice as its items show it.
 #pragma once
 
 #include <functional>
@@ -71,5 +71,14 @@ computation::TextChoice MenuChoice(const Form& form,
 // Extra sizes below zero count as zero: the form never gets smaller than
 // its design.
 Rect Anchored(const Rect& placed, Anchor anchor, int extraWidth, int extraHeight) noexcept;
+
+// Where a window's outer frame stands on a screen whose available area
+// (the screen less its panels and docks) is `area`: `frame` is the frame at
+// its designed place, with its size on that screen. Kept there where the
+// whole frame lies within the area; otherwise moved, along each axis where
+// it sticks out, just far enough to lie within the area, and where it is
+// longer than the area, to the area's top or left edge, so that the title
+// bar and the menus stay reachable. The size is never changed.
+Rect PlaceWithin(const Rect& frame, const Rect& area) noexcept;
 
 }  // namespace design

@@ -12,15 +12,47 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTableView>
+#include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 #include <QWidget>
 
 #include <algorithm>
 
 #include "design/window_rules.h"
 #include "qt/accessibility.h"
+#include "qt/event_watch.h"
+#include "qt/line_edit.h"
 #include "qt/png_icon.h"
 
 namespace qt_window {
+namespace {
+
+// A push button that shows when it has the focus. A default button already
+// wears the style's focus outline (Fusion draws the two alike), so the focus
+// gets the style's own focus frame on top, whether it came by key or click.
+class FocusFramedButton final : public QPushButton {
+ public:
+  using QPushButton::QPushButton;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QPushButton::paintEvent(event);
+    if (!hasFocus()) return;
+    QStyleOptionButton button;
+    initStyleOption(&button);
+    QStyleOptionFocusRect frame;
+    frame.QStyleOption::operator=(button);
+    frame.state |= QStyle::State_KeyboardFocusChange | QStyle::State_HasFocus;
+    frame.rect = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &button, this);
+    frame.backgroundColor = palette().color(QPalette::Button);
+    QStylePainter painter(this);
+    painter.drawPrimitive(QStyle::PE_FrameFocusRect, frame);
+  }
+};
+
+}  // namespace
+
 FormBuilder::FormBuilder(const design::Form& form, int logicalDpi)
     : form_(form), dpi_(logicalDpi > 0 ? logicalDpi : ScreenDpi()) {}
 
@@ -39,10 +71,8 @@ QRect FormBuilder::scaled(const design::Rect& rect) const {
 QString FormBuilder::family(std::string_view face) const {
   const QString name = Text(face);
   if (const auto known = families_.constFind(name); known != families_.cend()) return *known;
-  if (installed_.isEmpty()) installed_ = QFontDatabase::families();
-  const auto has = [this](const QString& family) {
-    return installed_.contains(family, Qt::CaseInsensitive);
-  };
+  // One name looked up at a time: the list of every family is never made.
+  const auto has = [](const QString& family) { return QFontDatabase::hasFamily(family); };
   QString shown = name;
   if (!has(name)) {
     // Arial's metric-compatible faces, as fontconfig's own aliases name them.
@@ -72,6 +102,19 @@ QFont FormBuilder::font(const design::Font& font) const {
   qfont.setBold(font.bold);
   fonts_.insert(key, qfont);
   return qfont;
+}
+
+QFont FormBuilder::DesktopFont() {
+  QFont font = QGuiApplication::font();
+  font.setFamily(QFontInfo(font).family());
+  return font;
+}
+
+void FormBuilder::FollowDesktopFont(QWidget* widget) {
+  widget->setFont(DesktopFont());
+  // Qt tells the application and its windows of the change, not the widgets.
+  WatchEvent(QCoreApplication::instance(), QEvent::ApplicationFontChange, widget,
+             [widget] { widget->setFont(DesktopFont()); });
 }
 
 QColor FormBuilder::color(design::SystemColor color) {
@@ -119,18 +162,21 @@ QWidget* FormBuilder::make(const design::Control& control, QWidget* parent) cons
     case design::Kind::Label: {
       auto* label = new QLabel(Text(control.text), parent);
       label->setFont(font(control.font));  // before its size is taken
+      // Read aloud with a run of blanks as one.
+      if (const QString name = label->text().simplified(); name != label->text())
+        label->setAccessibleName(name);
       label->move(rect.topLeft());
       label->adjustSize();
       return label;
     }
     case design::Kind::Edit: {
-      auto* edit = new QLineEdit(Text(control.text), parent);
+      auto* edit = new LineEdit(Text(control.text), parent);
       edit->setGeometry(rect);
       return edit;
     }
     case design::Kind::Button:
     case design::Kind::OkButton: {
-      auto* button = new QPushButton(Text(control.text), parent);
+      auto* button = new FocusFramedButton(Text(control.text), parent);
       button->setGeometry(rect);
       if (control.kind == design::Kind::OkButton) {
         button->setIcon(IconFromPngs({{":/about/check-16.png", 16}, {":/about/check-32.png", 32}}));
@@ -153,13 +199,24 @@ QWidget* FormBuilder::make(const design::Control& control, QWidget* parent) cons
       memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
       // Tab leaves the memo for the button instead of being typed.
       memo->setTabChangesFocus(true);
-      // A fixed light grey background, on which the design's black is always
-      // readable: the text must not follow a dark theme's light text colour.
-      QPalette palette;
-      palette.setColor(QPalette::Base, color(control.background));
-      const design::Rgb text = design::kAcceptedText;
-      palette.setColor(QPalette::Text, QColor(text.red, text.green, text.blue));
-      memo->setPalette(palette);
+      // Under a light theme (fields light enough for black) the design's
+      // background with the design's black on it; under a dark one the
+      // theme's own field colours, as every other text box has them, instead
+      // of a light box that glares. Followed at each change of theme.
+      const auto follow = [memo, background = control.background] {
+        const QPalette theme = QGuiApplication::palette();
+        if (theme.color(QPalette::Active, QPalette::Base).lightness() < 128) {
+          memo->setPalette(QPalette());  // nothing of its own: the theme's
+          return;
+        }
+        QPalette palette;
+        palette.setColor(QPalette::Base, color(background));
+        const design::Rgb text = design::kAcceptedText;
+        palette.setColor(QPalette::Text, QColor(text.red, text.green, text.blue));
+        memo->setPalette(palette);
+      };
+      follow();
+      WatchApplicationPalette(memo, follow);
       return memo;
     }
     case design::Kind::Radio: {

@@ -40,8 +40,18 @@ class FormBuilder {
   // default font is shown in. Named directly, so that Qt never searches for
   // a substitute itself: that search sorts every installed font against the
   // face, once for each script of the text, some milliseconds at start-up.
-  // Where none of these is installed, the face, which Qt then replaces.
+  // Each name is looked up by itself (QFontDatabase::hasFamily), once for
+  // each face: nothing lists every installed family. Where none of these is
+  // installed, the face, which Qt then replaces.
   QString family(std::string_view face) const;
+  // The desktop's font, the application's, with the family Qt shows it in
+  // named: a text in any script is then shown in that family without Qt
+  // sorting every installed font against the desktop's family name (such as
+  // "Sans Serif", which no font has), as it does once for each script.
+  // FollowDesktopFont gives it to `widget` now and after each change of the
+  // application's font.
+  static QFont DesktopFont();
+  static void FollowDesktopFont(QWidget* widget);
   // The colour the design names, from the application's palette where the
   // system has it (the active-border colour has no palette role: Windows'
   // default, RGB(180, 180, 180), stands in for it).
@@ -72,7 +82,6 @@ class FormBuilder {
   const design::Form& form_;
   int dpi_;
   QHash<QString, QWidget*> widgets_;
-  mutable QStringList installed_;             // the installed families, once asked
   mutable QHash<QString, QString> families_;  // face -> family(face)
   mutable QHash<QString, QFont> fonts_;       // face/pixels[/bold] -> font
 };

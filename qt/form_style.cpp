@@ -5,6 +5,7 @@
 #include <QIcon>
 #include <QProxyStyle>
 #include <QStyle>
+#include <QStyleOptionMenuItem>
 #include <QWidget>
 
 #include "design/forms.h"
@@ -12,12 +13,13 @@
 namespace qt_window {
 namespace {
 
-// The application's style: the platform's own, with three changes.
+// The application's style: the platform's own, with four changes.
 // - A tool-tip waits 500 ms before it appears (the style's wake-up delay is
 //   what QApplication waits for). Only inv has a tool-tip, so only inv's
 //   counts.
 // - Alt pressed and released alone puts the menu bar under the keyboard, as
 //   in the Windows program: the arrows move, Enter or Down opens a menu.
+// - A menu bar item the keyboard selects is drawn highlighted.
 // - The menu bar's extension button has no icon. A three-item menu bar in a
 //   fixed-size window never shows that button, yet QMenuBar's constructor
 //   asks for its icon, and the style reads that from a file whose format
@@ -51,6 +53,25 @@ class FormStyle final : public QProxyStyle {
       return design::kInvToolTip.showDelayMs;
     if (hint == SH_MenuBar_AltKeyNavigation) return 1;
     return QProxyStyle::styleHint(hint, option, widget, returnData);
+  }
+
+  // A menu bar item selected from the keyboard (a lone Alt, F10) is drawn
+  // highlighted, as an open menu's is: Fusion highlights a selected item
+  // only while its menu is open, which leaves the keyboard's place unseen.
+  // The bar has the focus only while the keyboard drives it, so a pointer
+  // passing over the bar highlights nothing new.
+  void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                   const QWidget* widget) const override {
+    if (element == CE_MenuBarItem && widget && widget->hasFocus() &&
+        (option->state & State_Selected) && !(option->state & State_Sunken)) {
+      if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option)) {
+        QStyleOptionMenuItem selected = *item;
+        selected.state |= State_Sunken;
+        QProxyStyle::drawControl(element, &selected, painter, widget);
+        return;
+      }
+    }
+    QProxyStyle::drawControl(element, option, painter, widget);
   }
 
   QIcon standardIcon(StandardPixmap icon, const QStyleOption* option,

@@ -4,6 +4,7 @@
 #include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
+#include <QShortcut>
 
 #include "qt/design_text.h"
 
@@ -38,6 +39,17 @@ Menus::Menus(QMenuBar* bar, const design::Form& form) : form_(form) {
     }
     entries_.insert(name, entry);
   }
+  // F10 opens the first menu with its first entry selected, the desktop
+  // convention on Windows and Linux alike.
+  auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), bar);
+  f10->setContext(Qt::WindowShortcut);
+  QObject::connect(f10, &QShortcut::activated, bar, [bar] {
+    const QList<QAction*> menus = bar->actions();
+    if (menus.isEmpty()) return;
+    bar->setActiveAction(menus.first());
+    if (QMenu* menu = menus.first()->menu(); menu && !menu->actions().isEmpty())
+      menu->setActiveAction(menu->actions().first());
+  });
 }
 
 QMenu* Menus::menu(std::string_view name) const {

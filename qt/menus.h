@@ -27,7 +27,8 @@ class Menus {
   // design says for start-up, and each run of consecutive Radio items of one
   // submenu is an exclusive QActionGroup, so that exactly one stays checked.
   // Nothing is connected: the owner of the bar connects each entry's
-  // triggered() to its handler.
+  // triggered() to its handler. F10, in the bar's window, opens the bar's
+  // first menu.
   Menus(QMenuBar* bar, const design::Form& form);
 
   // The submenu or the entry built for the design's item `name`; the program

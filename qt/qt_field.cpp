@@ -1,5 +1,6 @@
 #include "qt/qt_field.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QColor>
 #include <QEvent>
@@ -12,8 +13,10 @@
 #include <vector>
 
 #include "computation/number_text.h"
+#include "design/accessible.h"
 #include "design/forms.h"
 #include "qt/error_box.h"
+#include "qt/design_text.h"
 #include "qt/event_watch.h"
 
 namespace qt_window {
@@ -85,8 +88,28 @@ void QtField::setText(const std::string& text) {
   edit_->setText(value);
 }
 
+void QtField::describe(const QString& description) {
+  description_ = description;
+  applyDescription();
+}
+
+void QtField::applyDescription() {
+  QString description = description_;
+  if (color_ == fields::TextColor::Red) {
+    const QString rejected = Text(design::kInvalidEntry);
+    description = description.isEmpty() ? rejected
+                                        : description + Text(design::kDescriptionJoint) + rejected;
+  }
+  if (edit_->accessibleDescription() == description) return;
+  edit_->setAccessibleDescription(description);
+  // Qt 6.4 does not tell a screen reader of the change itself.
+  QAccessibleEvent changed(edit_, QAccessible::DescriptionChanged);
+  QAccessible::updateAccessibility(&changed);
+}
+
 void QtField::setTextColor(fields::TextColor color) {
   color_ = color;
+  applyDescription();
   if (deferral_.handlersRunning_ == 0) {
     applyColor();
   } else if (!colorWaits_) {

@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QMetaObject>
 #include <QPointer>
+#include <QString>
 #include <functional>
 #include <optional>
 #include <string>
@@ -62,6 +63,11 @@ QColor ReadableTextColor(fields::TextColor color, const QColor& base, const QCol
 //     red changes the palette once or not at all, instead of repainting the
 //     field for each colour. Nothing is painted while a handler runs, so
 //     every field shows the colour last asked for.
+//   The edit's accessible description is the one describe() gives while
+//     its text is accepted or never coloured; while it is red, that one and
+//     design::kInvalidEntry, for Qt 6 has no invalid-entry state to
+//     report (AT-SPI's INVALID_ENTRY): a screen reader hears the rejection
+//     with the field, and is told of each change (DescriptionChanged).
 //   The handler runs on every textChanged, typed or set. A
 //     computation::FloatingPointOverflow leaving it is caught right here,
 //     where the notification is delivered, since exceptions must not travel
@@ -81,7 +87,11 @@ class QtField final : public fields::Field {
   void setTextColor(fields::TextColor color) override;
   void onTextChanged(std::function<void()> handler) override;
 
+  // The edit's accessible description while its text is accepted.
+  void describe(const QString& description);
+
  private:
+  void applyDescription();
   void notify();
   // Applies the colours asked for while the deferral's handlers ran.
   void applyWaitingColors();
@@ -98,6 +108,7 @@ class QtField final : public fields::Field {
   QLineEdit* edit_;
   ColorDeferral& deferral_;
   std::optional<fields::TextColor> color_;
+  QString description_;
   bool colorWaits_ = false;  // in the list of colours applied after the handlers
   std::optional<Readable> readable_;
   QPointer<QObject> paletteWatch_;

@@ -15,10 +15,10 @@
 #include <QPushButton>
 #include <QResource>
 #include <QScreen>
-#include <QShortcut>
 #include <QStatusBar>
 
 #include "computation/number_text.h"
+#include "design/accessible.h"
 #include "design/forms.h"
 #include "design/window_rules.h"
 #include "fields/linked_fields.h"
@@ -34,6 +34,7 @@
 #include "qt/tform2.h"
 #include "qt/tool_tip_once_per_visit.h"
 #include "qt/tform3.h"
+#include "qt/window_place.h"
 
 namespace {
 
@@ -83,6 +84,8 @@ TForm1::TForm1(computation::Separators separators, QWidget* parent) : QMainWindo
   QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
   MainMenu1 = new QMenuBar(this);
   MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+  // The menus' Cyrillic captions in the desktop's font, found by its family.
+  qt_window::FormBuilder::FollowDesktopFont(MainMenu1);
   setMenuBar(MainMenu1);
   menus_ = std::make_unique<qt_window::Menus>(MainMenu1, form);
   const qt_window::Menus& menus = *menus_;
@@ -104,12 +107,6 @@ TForm1::TForm1(computation::Separators separators, QWidget* parent) : QMainWindo
     if (item.kind == design::MenuKind::Radio || item.kind == design::MenuKind::Check)
       connect(menus.entry(item.name), &QAction::triggered, this, &TForm1::ChoiceClick);
   }
-  // F10 opens the menu bar's first menu, as in GTK's programs (Alt alone
-  // selects the bar, see FormStyle); from there the arrows move and Enter
-  // chooses.
-  auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
-  connect(menuKey, &QShortcut::activated, this,
-          [this] { MainMenu1->setActiveAction(N1->menuAction()); });
   N14 = menus.entry("N14");
   connect(N14, &QAction::triggered, this, &TForm1::N14Click);
 
@@ -117,6 +114,7 @@ TForm1::TForm1(computation::Separators separators, QWidget* parent) : QMainWindo
   const design::Control& statusBar = design::ControlNamed(form, "StatusBar1");
   StatusBar1 = new QStatusBar(this);
   StatusBar1->setObjectName(Text(statusBar.name));
+  qt_window::FormBuilder::FollowDesktopFont(StatusBar1);
   StatusBar1->setSizeGripEnabled(false);
   StatusBar1->setFixedHeight(design.scaled(statusBar.rect.height));
   setStatusBar(StatusBar1);
@@ -155,8 +153,10 @@ TForm1::TForm1(computation::Separators separators, QWidget* parent) : QMainWindo
   Label1->setBuddy(Edit1);
   Label4->setBuddy(inv);
   Label7->setBuddy(Alfa);
-  inv->setAccessibleName(Label4->text());
-  Alfa->setAccessibleName(Label7->text());
+  // Named as read aloud: a run of blanks, which the design's captions have
+  // for their look ("Угол  а ="), is one blank.
+  inv->setAccessibleName(Text(design::AccessibleName(design::kForm1, "inv")));
+  Alfa->setAccessibleName(Text(design::AccessibleName(design::kForm1, "Alfa")));
 
   inv->setToolTip(Text(design::kInvToolTip.text));
   inv->setToolTipDuration(design::kInvToolTip.visibleMs);
@@ -166,6 +166,10 @@ TForm1::TForm1(computation::Separators separators, QWidget* parent) : QMainWindo
   // The fields are linked only now that their initial texts are in place.
   invField_ = std::make_unique<qt_window::QtField>(inv, colors_);
   AlfaField_ = std::make_unique<qt_window::QtField>(Alfa, colors_);
+  // What a screen reader says after a field's value: inv's tool-tip (what
+  // Qt says by itself), the unit after Alfa.
+  invField_->describe(inv->toolTip());
+  AlfaField_->describe(Text(design::AccessibleDescription(design::kForm1, "Alfa", false)));
   fields_ = std::make_unique<fields::LinkedFields>(*AlfaField_, *invField_, separators);
   invField_->onTextChanged([this] { invChange(); });
   AlfaField_->onTextChanged([this] { AlfaChange(); });
@@ -176,8 +180,9 @@ TForm1::TForm1(computation::Separators separators, QWidget* parent) : QMainWindo
   // title bar higher than the designed place.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   layout()->activate();
-  // The designed place on the screen, the outer frame's corner; not scaled.
-  move(form.left, form.top);
+  // The designed place on the screen, the outer frame's corner; not scaled;
+  // within the screen's available area.
+  qt_window::PlaceOnScreen(this, {form.left, form.top});
 }
 
 TForm1::~TForm1() = default;

@@ -48,7 +48,8 @@ class TForm1 : public QMainWindow {
   static QIcon programIcon();
 
   // Creates the window hidden, laid out for the primary screen's logical
-  // dpi, at 274,144 on the screen. No text is converted while it is built:
+  // dpi, at 274,144 on the screen (or moved just enough to lie within the
+  // screen's available area, design::PlaceWithin). No text is converted while it is built:
   // inv shows "1.00" and Alfa is empty, both in the inherited text colour.
   // Results are written with `separators` until the system's settings
   // change (a locale or theme change), when they are read again with

@@ -11,6 +11,7 @@
 #include "qt/design_text.h"
 #include "qt/face_colour.h"
 #include "qt/form_builder.h"
+#include "qt/window_place.h"
 
 TForm2::TForm2(QWidget* parent, int logicalDpi)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -30,8 +31,9 @@ TForm2::TForm2(QWidget* parent, int logicalDpi)
   qt_window::FollowFaceColour(this, form.color);
   setAutoFillBackground(true);
   setFixedSize(design.scaled(form.clientWidth), design.scaled(form.clientHeight));
-  // The designed place on the screen, the outer frame's corner; not scaled.
-  move(form.left, form.top);
+  // The designed place on the screen, the outer frame's corner; not scaled;
+  // within the screen's available area.
+  qt_window::PlaceOnScreen(this, {form.left, form.top});
 
   design.build(this);
   Panel1 = design.widget<QFrame>("Panel1");

@@ -2,7 +2,7 @@
 # Sourced, not run.
 
 # Debian packages each command needs.
-BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev dpkg-dev
+BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libxcb1-dev dpkg-dev
   fonts-liberation fonts-dejavu-core qt6-translations-l10n)
 TEST_PACKAGES=("${BUILD_PACKAGES[@]}"
   libgtest-dev libgmock-dev libbenchmark-dev libmpfr-dev libboost-dev libclang-common-14-dev
@@ -156,7 +156,7 @@ screenshot_options() {
 usage() { awk 'NR > 1 && /^#/ { sub(/^# ?/, ""); print; next } NR > 1 { exit }' "$1" >&2; }
 
 # start_xvfb WORK [XVFB_OPTION...]: starts an Xvfb of its own on a free display
-# (1280x1024x24), its log in WORK, exports DISPLAY and sets xvfb_pid; the
+# (1280x1024x24, or XVFB_SCREEN's size), its log in WORK, exports DISPLAY and sets xvfb_pid; the
 # caller ends xvfb_pid. -displayfd: Xvfb writes its display's number, through
 # a FIFO, once it accepts connections; if it fails, the FIFO just closes.
 # -noreset: the server keeps its state when its last client disconnects.
@@ -165,7 +165,7 @@ start_xvfb() {
   shift
   rm -f "$work/display"
   mkfifo "$work/display"
-  Xvfb -displayfd 3 -noreset -nolisten tcp "$@" -screen 0 1280x1024x24 \
+  Xvfb -displayfd 3 -noreset -nolisten tcp "$@" -screen 0 "${XVFB_SCREEN:-1280x1024x24}" \
     3>"$work/display" >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
   read -r display <"$work/display" || true

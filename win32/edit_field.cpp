@@ -2,9 +2,13 @@
 
 #include <commctrl.h>
 
+#include <string_view>
+
 #include "computation/number_text.h"
 #include "design/forms.h"
 #include "win32/accessibility.h"
+
+#include "fields/pasted_text.h"
 #include "win32/error_box.h"
 #include "win32/text.h"
 
@@ -26,6 +30,41 @@ COLORREF ColorOf(const design::Rgb& rgb) { return RGB(rgb.red, rgb.green, rgb.bl
 // is now; nothing once the field has gone.
 std::wstring NameOf(HWND control);
 std::wstring DescriptionOf(HWND control);
+
+// When the clipboard's text has a line break, puts its first line in place
+// of `edit`'s selection, as an undoable edit within the control's limit, and
+// returns true; otherwise does nothing and returns false, for the control's
+// own paste. Wine's edit control cuts a paste at its first LF but keeps a
+// lone CR; this cuts at either, as the Qt program does.
+bool PasteFirstLine(HWND edit) noexcept {
+  if (!IsClipboardFormatAvailable(CF_UNICODETEXT) || !OpenClipboard(edit)) return false;
+  bool broken = false;
+  std::wstring line;
+  try {
+    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+      if (const auto* text = static_cast<const wchar_t*>(GlobalLock(data))) {
+        // Within the memory, should the text lack its terminating zero.
+        const size_t most = GlobalSize(data) / sizeof(wchar_t);
+        size_t length = 0;
+        while (length < most && text[length] != L'\0') ++length;
+        const std::wstring_view whole(text, length);
+        const std::wstring_view first = fields::FirstLine(whole);
+        broken = first.size() != whole.size();
+        if (broken) line.assign(first);
+        GlobalUnlock(data);
+      }
+    }
+  } catch (...) {
+    broken = false;  // no memory for the line: the control's own paste
+  }
+  CloseClipboard();
+  if (!broken) return false;
+  DWORD start = 0, end = 0;
+  SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  if (!line.empty() || start != end)
+    SendMessageW(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(line.c_str()));
+  return true;
+}
 
 }  // namespace
 
@@ -84,6 +123,23 @@ LRESULT CALLBACK EditField::windowProc(HWND window, UINT message, WPARAM wParam,
       default:
         break;
     }
+  }
+  switch (message) {
+    case WM_PASTE:
+      if (PasteFirstLine(window)) return 0;
+      break;
+    case WM_KEYDOWN:
+      // Shift+Insert pastes through WM_PASTE, as Ctrl+V and the context
+      // menu do (wine's control pastes it directly, past WM_PASTE).
+      if (wParam == VK_INSERT && (GetKeyState(VK_SHIFT) & 0x8000) &&
+          !(GetKeyState(VK_CONTROL) & 0x8000)) {
+        if (!(GetWindowLongPtrW(window, GWL_STYLE) & ES_READONLY))
+          SendMessageW(window, WM_PASTE, 0, 0);
+        return 0;
+      }
+      break;
+    default:
+      break;
   }
   return CallWindowProcW(self->editProc_, window, message, wParam, lParam);
 }

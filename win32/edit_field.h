@@ -19,6 +19,8 @@ class EditField final : public fields::Field {
   // procedure hands the control's EN_CHANGE and WM_CTLCOLOREDIT to
   // From(edit) (see Panel). Neither a window property nor comctl32's
   // subclassing, which cost a wineserver round trip per message under wine.
+  // A paste with a line break (Ctrl+V, Shift+Insert, the context menu's)
+  // puts in only its first line (fields::FirstLine).
   explicit EditField(HWND edit);
   ~EditField() override;
   EditField(const EditField&) = delete;

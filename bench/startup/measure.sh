@@ -3,7 +3,7 @@
 # measured in one run, interleaved (A B A B ...) and pinned to two cores.
 #
 #   bench/startup/measure.sh [-n RUNS] [-k REPS] [-c A,B] [-B BUILD_DIR] [-x PROGRAM]
-#                            [-l LOCALE] [-s SETTLE_MS] qt|win32 [PROBE...]
+#                            [-l LOCALE] [-s SETTLE_MS] [-f FONTS] qt|win32 [PROBE...]
 #
 #   qt      the Qt program against its floor bare_qt (qt/bare.cpp) under Xvfb,
 #           each without a session bus (the address names a socket that does
@@ -24,6 +24,12 @@
 #   -x PROGRAM    measure this executable instead of the tree's program
 #   -l LOCALE     LANG and LC_ALL of the Qt programs (default ru_RU.UTF-8)
 #   -s SETTLE_MS  how long each program stays up after its map (default 600)
+#   -f FONTS      the Qt programs' fonts: "test", the tests' own two families
+#                 (scripts/test-fontconfig.sh, the default); "host", the
+#                 machine's own fontconfig and every font it has, as a user's
+#                 desktop; "both", each program under each, interleaved, the
+#                 host's runs named with "/host" and compared with the floor's
+#                 under the host's fonts
 #
 # Start-up (map_timer.c): exec to map, to first paint and to "painted", the end
 # of the first burst of X damage events. Peak resident memory: GNU time. The
@@ -37,8 +43,8 @@ root=$(cd "$here/../.." && pwd)
 . "$root/scripts/lib.sh"
 
 runs=30 reps=30 cpus="$(($(nproc) - 2)),$(($(nproc) - 1))" build="" program="" locale=ru_RU.UTF-8
-settle=600
-while getopts "n:k:c:B:x:l:s:" opt; do
+settle=600 fonts=test
+while getopts "n:k:c:B:x:l:s:f:" opt; do
   case $opt in
     n) runs=$OPTARG ;;
     k) reps=$OPTARG ;;
@@ -47,6 +53,7 @@ while getopts "n:k:c:B:x:l:s:" opt; do
     x) program=$(realpath "$OPTARG") ;;
     l) locale=$OPTARG ;;
     s) settle=$OPTARG ;;
+    f) fonts=$OPTARG ;;
     *) usage "$0"; exit 2 ;;
   esac
 done
@@ -54,6 +61,7 @@ shift $((OPTIND - 1))
 target=${1:-}
 case $target in qt | win32) shift ;; *) usage "$0"; exit 2 ;; esac
 case $runs in '' | *[!0-9]* | 0) echo "RUNS must be a positive number" >&2; exit 2 ;; esac
+case $fonts in test | host | both) ;; *) echo "FONTS must be test, host or both" >&2; exit 2 ;; esac
 cpu_a=${cpus%%,*} cpu_b=${cpus#*,}
 build=$(mkdir -p "${build:-$root/build/startup-$target}" && realpath "${build:-$root/build/startup-$target}")
 
@@ -110,12 +118,20 @@ if [ "$target" = qt ]; then
   unset LANGUAGE WAYLAND_DISPLAY QT_SCALE_FACTOR QT_FONT_DPI QT_ENABLE_HIGHDPI_SCALING || true
   { read -r bus; read -r bus_pid; } < <(taskset -c "$cpu_a" dbus-daemon --session --fork \
     --print-address=1 --print-pid=1)
-  for b in "" /bus; do
-    e="LANG=$locale LC_ALL=$locale DBUS_SESSION_BUS_ADDRESS=unix:path=$work/no-bus"
-    [ -z "$b" ] || e="LANG=$locale LC_ALL=$locale DBUS_SESSION_BUS_ADDRESS=$bus"
-    add "bare$b" "$e" "$exe_dir/bare_qt"
-    add "involute$b" "$e" "$program"
-    for set in "$@"; do add "probe:$set$b" "$e" "$exe_dir/startup_probe ${set//+/ }"; done
+  # The font setups: "" the tests' fonts (FONTCONFIG_FILE), "/host" the
+  # machine's own (the variable removed for that run).
+  setups=("")
+  [ "$fonts" = test ] || setups=(/host)
+  [ "$fonts" != both ] || setups=("" /host)
+  for f in "${setups[@]}"; do
+    for b in "" /bus; do
+      e="LANG=$locale LC_ALL=$locale DBUS_SESSION_BUS_ADDRESS=unix:path=$work/no-bus"
+      [ -z "$b" ] || e="LANG=$locale LC_ALL=$locale DBUS_SESSION_BUS_ADDRESS=$bus"
+      [ -z "$f" ] || e="-u FONTCONFIG_FILE $e"
+      add "bare$b$f" "$e" "$exe_dir/bare_qt"
+      add "involute$b$f" "$e" "$program"
+      for set in "$@"; do add "probe:$set$b$f" "$e" "$exe_dir/startup_probe ${set//+/ }"; done
+    done
   done
 else
   floors="bare fair"
@@ -183,7 +199,9 @@ echo "Load after: $(uptime)"
 
 cp "$work/runs" "$build/runs.tsv"
 echo
-echo "$(lscpu | sed -n 's/^Model name: *//p'), $(nproc) cores; $target, LANG=$locale"
+fonts_said=""
+[ "$target" != qt ] || fonts_said="; fonts: $fonts (the host has $(env -u FONTCONFIG_FILE fc-list | wc -l) font files)"
+echo "$(lscpu | sed -n 's/^Model name: *//p'), $(nproc) cores; $target, LANG=$locale$fonts_said"
 sort -t $'\t' -k1,1 -k2,2 -k3,3g "$work/runs" | awk -F'\t' -v floors="$floors" '
   NR == FNR { if (!((f = $2) in seen)) { seen[f]; fig[++nf] = f }
               if (!($1 in known)) { known[$1]; prog[++np] = $1 }; next }

@@ -27,6 +27,15 @@ check Section "$(field Section)" '^math$'
 check Priority "$(field Priority)" '^optional$'
 check Maintainer "$(field Maintainer)" '^[^<>]+ <[^<>@ ]+@[^<>@ ]+>$'
 check Description "$(field Description | head -1)" '^calculator of the involute function and its inverse$'
+# The long description says what the source package's does, word for word,
+# with the solver README names.
+control=$(dirname "$0")/../../debian/control
+from_control=$(sed -n '/^Package: involute$/,/^$/p' "$control" | sed -n '/^Description:/,/^[^ ]/p' |
+  grep -v '^[A-Z][A-Za-z-]*: ' | sed 's/^ //')
+from_deb=$(field Description | tail -n +2 | sed 's/^ //')
+[ "$from_deb" = "$from_control" ] ||
+  { echo "FAIL: the long description differs from debian/control's:"; diff <(echo "$from_control") <(echo "$from_deb"); fail=1; }
+check Description "$from_deb" 'found by a Halley iteration'
 # Worked out by dpkg-shlibdeps: versioned entries for the libraries the
 # program links, Qt's Widgets and the C library among them.
 depends=$(field Depends)

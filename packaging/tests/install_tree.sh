@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # `cmake --install` into a fresh prefix puts in place the program, its desktop
-# entry, the hicolor icons and the metainfo, and AppStream accepts the tree.
+# entry, the hicolor icons and the metainfo, and AppStream accepts the tree;
+# the installed program, started without a display, says so in one line.
 # Usage: install_tree.sh BUILD_DIR SCRATCH_DIR APPSTREAM_ID
 set -uo pipefail
 build=$1 root=$2 id=$3
@@ -40,6 +41,9 @@ out=$(appstreamcli validate-tree --no-net --no-color "$root" 2>&1); rc=$?
 if [ $rc -ne 0 ] || grep -qE '^[EWI]:' <<<"$out"; then
   echo "FAIL: appstreamcli validate-tree (exit $rc):"; echo "$out"; fail=1
 fi
+
+# Without a display: one line of what is missing, exit status 1.
+bash "$(dirname "$0")/../../tests/app/no_display.sh" "$prefix/bin/involute" || fail=1
 
 [ $fail -eq 0 ] && echo "1 passed, 0 failed" || echo "0 passed, 1 failed"
 exit $fail

@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Two builds of one commit give the same Debian package, byte for byte: the
-# sources copied twice, to two places and with different file times, each
-# built on its own as ./test builds (packaging/buildflags.sh) and packed with
-# cpack. When they differ, the files that differ are named.
+# sources copied twice, to two places and with different file times, one
+# built as ./test builds (packaging/buildflags.sh), the other as ./run builds
+# (the presets app), each packed with cpack as the README says, both in
+# build/app: the build folder's name is in the program's build ID. The second
+# is also installed with `cmake --install`, as the README says. When the
+# packages differ, the files that differ are named.
 # Usage: reproducible.sh SOURCE_DIR SCRATCH_DIR VERSION
 set -uo pipefail
 src=$1 out=$2 version=$3
@@ -20,13 +23,22 @@ build() {
   bash "$here/copy-source.sh" "$src" "$tree" || return
   # The second copy's files are dated long ago, as an old checkout's are.
   [ "$1" = b ] && find "$tree" -exec touch -h -d '2001-02-03 04:05:06' {} +
-  (
-    cd "$tree" && . packaging/buildflags.sh &&
-      cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DINVOLUTE_GUI=ON -DINVOLUTE_BENCH=OFF -DBUILD_TESTING=OFF "${INVOLUTE_BUILDFLAGS[@]}" &&
-      cmake --build build/release -j 4 &&
-      cpack --config build/release/CPackConfig.cmake -G DEB -B "$out/$1/deb"
-  ) >"$out/$1.log" 2>&1
+  if [ "$1" = a ]; then
+    (
+      cd "$tree" && . packaging/buildflags.sh &&
+        cmake -S . -B build/app -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+          -DINVOLUTE_GUI=ON -DINVOLUTE_BENCH=OFF -DBUILD_TESTING=OFF "${INVOLUTE_BUILDFLAGS[@]}" &&
+        cmake --build build/app -j 4 &&
+        cpack --config build/app/CPackConfig.cmake -G DEB -B "$out/$1/deb"
+    ) >"$out/$1.log" 2>&1
+  else
+    (
+      cd "$tree" && . packaging/buildflags.sh && cmake --preset app && cmake --build --preset app -j 4 &&
+        cpack --config build/app/CPackConfig.cmake -G DEB -B "$out/$1/deb" &&
+        cmake --install build/app --prefix "$out/$1/prefix" &&
+        test -f "$out/$1/prefix/share/man/man1/involute.1.gz"
+    ) >"$out/$1.log" 2>&1
+  fi
 }
 build a & a=$!
 build b & b=$!

@@ -192,5 +192,36 @@ TEST(Anchored, EachAnchorMovesOrGrows) {
   EXPECT_EQ(Anchored(r, Anchor::Stretch, -10, -5), r);  // smaller than designed: as designed
 }
 
+struct PlaceCase {
+  const char* name;
+  Rect frame, area, placed;
+};
+void PrintTo(const PlaceCase& c, std::ostream* os) { *os << c.name; }
+
+class PlaceWithinTest : public ::testing::TestWithParam<PlaceCase> {};
+
+TEST_P(PlaceWithinTest, KeepsTheDesignedPlaceWhereTheFrameFits) {
+  EXPECT_EQ(PlaceWithin(GetParam().frame, GetParam().area), GetParam().placed);
+}
+
+// The main window's frame designed at 274,144; 1600x1200 under a scale of 3
+// is 533x400 logical pixels, where the 1110x555 window is 370x185.
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Table, PlaceWithinTest,
+    ::testing::Values(
+        PlaceCase{.name = "fits",            .frame = {274, 144, 370, 185},  .area = {0, 0, 1280, 1024}, .placed = {274, 144, 370, 185}},
+        PlaceCase{.name = "fits_exactly",    .frame = {0, 0, 533, 400},      .area = {0, 0, 533, 400},   .placed = {0, 0, 533, 400}},
+        PlaceCase{.name = "scale_3_right",   .frame = {274, 144, 370, 185},  .area = {0, 0, 533, 400},   .placed = {163, 144, 370, 185}},
+        PlaceCase{.name = "one_pixel_over",  .frame = {274, 144, 370, 185},  .area = {0, 0, 643, 400},   .placed = {273, 144, 370, 185}},
+        PlaceCase{.name = "bottom_and_right",.frame = {274, 144, 370, 300},  .area = {0, 0, 533, 400},   .placed = {163, 100, 370, 300}},
+        PlaceCase{.name = "under_a_panel",   .frame = {274, 10, 370, 185},   .area = {0, 28, 1280, 996}, .placed = {274, 28, 370, 185}},
+        PlaceCase{.name = "left_of_a_dock",  .frame = {-20, 144, 370, 185},  .area = {48, 0, 1232, 1024},.placed = {48, 144, 370, 185}},
+        PlaceCase{.name = "second_screen",   .frame = {274, 144, 370, 185},  .area = {1280, 0, 800, 600},.placed = {1280, 144, 370, 185}},
+        PlaceCase{.name = "wider_than_area", .frame = {274, 144, 700, 185},  .area = {0, 0, 533, 400},   .placed = {0, 144, 700, 185}},
+        PlaceCase{.name = "taller_than_area",.frame = {274, 144, 370, 500},  .area = {0, 20, 1280, 400}, .placed = {274, 20, 370, 500}}),
+    [](const ::testing::TestParamInfo<PlaceCase>& info) { return std::string(info.param.name); });
+// clang-format on
+
 }  // namespace
 }  // namespace design

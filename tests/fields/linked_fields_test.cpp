@@ -17,6 +17,7 @@
 #include "computation/number_text.h"
 #include "tests/support/extended_bits.h"
 #include "tests/support/fake_field.h"
+#include "tests/support/paste_cases.h"
 #include "tests/support/window_cases.h"
 
 namespace fields {
@@ -190,6 +191,12 @@ TEST(SharedCases, EachRowHasOneStepPerKey) {
   EXPECT_EQ(TypedTexts(change.name), testing::Keystrokes("", std::string(change.beforeChange) +
                                                                  std::string(change.afterChange) +
                                                                  std::string(change.afterReturn)));
+  for (const testing::PasteCase& paste : testing::kPasteCases) {
+    rows.push_back(paste.name);
+    std::vector<std::string> texts = testing::Keystrokes("", paste.before);
+    if (paste.after != paste.before) texts.emplace_back(paste.after);
+    EXPECT_EQ(TypedTexts(paste.name), texts) << paste;
+  }
   for (const testing::KeyStep& step : testing::kKeySteps)
     EXPECT_NE(std::find(rows.begin(), rows.end(), step.row), rows.end())
         << step.row << ": no such row";

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTest>
@@ -125,8 +126,20 @@ void TForm1LayoutTest::fontsScaleWithTheDesign() {
     QCOMPARE(QFontInfo(label->font()).family(), shownFamily("Arial"));
     QCOMPARE(label->font().bold(), label == form_->Label3 || label == form_->Label6);
   }
-  // The menu bar keeps the desktop's own font.
-  QCOMPARE(form_->MainMenu1->font(), QApplication::font(form_->MainMenu1));
+  // The menu bar and the status bar keep the desktop's own font, named by
+  // the family Qt shows it in, and follow a change of it.
+  const QFont desktop = QApplication::font();
+  for (QWidget* w :
+       {static_cast<QWidget*>(form_->MainMenu1), static_cast<QWidget*>(form_->StatusBar1)}) {
+    QCOMPARE(w->font().family(), QFontInfo(desktop).family());
+    QCOMPARE(w->font().pointSizeF(), desktop.pointSizeF());
+  }
+  QFont larger = desktop;
+  larger.setPointSizeF(desktop.pointSizeF() + 3);
+  QApplication::setFont(larger);
+  const auto restore = qScopeGuard([&] { QApplication::setFont(desktop); });
+  QCOMPARE(form_->MainMenu1->font().pointSizeF(), larger.pointSizeF());
+  QCOMPARE(form_->MainMenu1->font().family(), QFontInfo(larger).family());
 }
 
 QTEST_MAIN(TForm1LayoutTest)

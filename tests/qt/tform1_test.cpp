@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -22,6 +23,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
+#include <QWindow>
 #include <cmath>
 #include <iterator>
 #include <memory>
@@ -36,6 +38,7 @@
 #include "qt/translations.h"
 #include "tests/qt/accessible_tree.h"
 #include "tests/support/choice_cases.h"
+#include "tests/support/paste_cases.h"
 #include "tests/support/window_cases.h"
 
 namespace {
@@ -166,11 +169,17 @@ class TForm1Test : public QObject {
   void rejectedTextsTurnTheirOwnFieldRed();
   void overflowShowsTheErrorBoxAndTheProgramWorksOn_data();
   void overflowShowsTheErrorBoxAndTheProgramWorksOn();
+  void pastesPutTheirFirstLineIn_data();
+  void pastesPutTheirFirstLineIn();
+  void aDropPutsItsFirstLineIn();
+  void selectionPastesPutTheirFirstLineIn();
   void tabMovesBetweenTheTwoFieldsOnly();
   void keyboardEntrySelectsAllAClickDoesNot();
   void coveredControlsExistButCannotBeReached();
   void separatorsReloadOnLocaleOrThemeChange_data();
   void separatorsReloadOnLocaleOrThemeChange();
+  void aLoneAltHighlightsTheFirstMenu();
+  void f10OpensTheFirstMenu();
   void fileExitClosesTheWindow();
   void viewMenuIsTheDesigns();
   void viewMenuByTheKeyboard_data();
@@ -187,6 +196,7 @@ class TForm1Test : public QObject {
   void statusBarNeverShowsText();
   void controlsHaveAccessibleNames_data();
   void controlsHaveAccessibleNames();
+  void aRejectedFieldSaysSoInItsDescription();
   void coveredControlsAreNotAnnounced();
   void fieldTextReadableInEveryTheme_data();
   void fieldTextReadableInEveryTheme();
@@ -222,10 +232,19 @@ class TForm1Test : public QObject {
   void expectMenuShows(const computation::TextChoice& choice);
   // A fresh window with `separators`, shown and active, the focus in inv.
   void reopen(computation::Separators separators);
+  // Both fields show what `expected` says; `at` names the moment.
+  void expectFields(const ExpectedFields& expected, const QString& at);
 
   std::unique_ptr<TForm1> form_;
   std::unique_ptr<TForm2> about_;
 };
+
+// A literal result below a thousand, written with ".", as the window shows
+// it under `separators`.
+static QString WithDecimal(QString text, computation::Separators separators) {
+  if (separators.decimal != U'.') text.replace(u'.', QChar(char16_t(separators.decimal)));
+  return text;
+}
 
 void TForm1Test::init() {
   form_ = std::make_unique<TForm1>(computation::Separators{U'.', U','});
@@ -279,6 +298,19 @@ void TForm1Test::typeChecked(Edited field, std::string_view keys, ExpectedFields
                                    ColourName(expected[*covered].colour))));
     }
     QVERIFY2(edit->cursorPosition() == edit->text().size(), qPrintable(at + ": the caret moved"));
+  }
+}
+
+void TForm1Test::expectFields(const ExpectedFields& expected, const QString& at) {
+  for (const Edited f : {Edited::Alfa, Edited::inv}) {
+    const QString want = QString::fromStdString(expected[f].text);
+    QVERIFY2(fieldOf(f)->text() == want,
+             qPrintable(QStringLiteral("%1: %2 holds \"%3\", not \"%4\"")
+                            .arg(at, fieldOf(f)->objectName(), fieldOf(f)->text(), want)));
+    QVERIFY2(ColourOf(fieldOf(f)) == ColourName(expected[f].colour),
+             qPrintable(QStringLiteral("%1: %2 is %3, not %4")
+                            .arg(at, fieldOf(f)->objectName(), ColourOf(fieldOf(f)),
+                                 ColourName(expected[f].colour))));
   }
 }
 
@@ -482,6 +514,88 @@ void TForm1Test::overflowShowsTheErrorBoxAndTheProgramWorksOn() {
   QCOMPARE(QApplication::activeModalWidget(), nullptr);
 }
 
+void TForm1Test::pastesPutTheirFirstLineIn_data() {
+  QTest::addColumn<int>("row");  // of kPasteCases
+  QTest::addColumn<QString>("route");
+  for (int i = 0; i < int(std::size(fields::testing::kPasteCases)); ++i)
+    for (const char* route : {"Ctrl+V", "Shift+Insert", "context menu"})
+      QTest::addRow("%s, %s", fields::testing::kPasteCases[i].name.data(), route) << i << route;
+}
+
+void TForm1Test::pastesPutTheirFirstLineIn() {
+  QFETCH(int, row);
+  QFETCH(QString, route);
+  const fields::testing::PasteCase& paste = fields::testing::kPasteCases[row];
+  if (paste.field == Edited::Alfa) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  QLineEdit* edit = fieldOf(paste.field);
+  ExpectedFields expected(paste.name, form_->separators());
+  typeChecked(paste.field, paste.before, expected);
+  if (QTest::currentTestFailed()) return;
+  for (std::size_t i = 0; i < paste.left; ++i) QTest::keyClick(edit, Qt::Key_Left);
+  const QString pasted = QString::fromUtf8(paste.pasted.data(), qsizetype(paste.pasted.size()));
+  QApplication::clipboard()->setText(pasted);
+
+  if (route == u"Ctrl+V") {
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+  } else if (route == u"Shift+Insert") {
+    QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);
+  } else {
+    QTest::mouseClick(edit->window()->windowHandle(), Qt::RightButton, {},
+                      edit->mapTo(edit->window(), edit->rect().center()));
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    const QString paste = QCoreApplication::translate("QLineEdit", "&Paste");
+    QAction* action = nullptr;
+    for (QAction* entry : menu->actions())
+      if (entry->text().startsWith(paste)) action = entry;
+    QVERIFY(action);
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+    QCOMPARE(QApplication::activePopupWidget(), nullptr);
+  }
+
+  const std::string after(paste.after);
+  if (after != paste.before) expected.edit(paste.field, after);  // else no change at all
+  expectFields(expected, QStringLiteral("after the paste"));
+  if (QTest::currentTestFailed()) return;
+  QCOMPARE(edit->cursorPosition(), qsizetype(after.size() - paste.left));
+  QCOMPARE(QApplication::clipboard()->text(), pasted);  // the user's clipboard as it was
+}
+
+void TForm1Test::aDropPutsItsFirstLineIn() {
+  // A text dragged from elsewhere (no drag of this program's) onto Alfa.
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  QMimeData dragged;
+  dragged.setText(QStringLiteral("7\r\n8"));
+  // As the window system delivers a drag: it enters, moves, and drops.
+  const QPoint at(4, form_->Alfa->height() / 2);
+  QDragEnterEvent enter(at, Qt::CopyAction, &dragged, Qt::LeftButton, {});
+  QCoreApplication::sendEvent(form_->Alfa, &enter);
+  QVERIFY(enter.isAccepted());
+  QDragMoveEvent move(at, Qt::CopyAction, &dragged, Qt::LeftButton, {});
+  QCoreApplication::sendEvent(form_->Alfa, &move);
+  QDropEvent drop(at, Qt::CopyAction, &dragged, Qt::LeftButton, {});
+  QCoreApplication::sendEvent(form_->Alfa, &drop);
+  QCOMPARE(form_->Alfa->text(), QStringLiteral("7"));
+  QVERIFY(drop.isAccepted());
+  QCOMPARE(form_->inv->text(), WithDecimal("0.00", form_->separators()));  // inv(7°) = 0.000612
+  QCOMPARE(dragged.text(), QStringLiteral("7\r\n8"));
+}
+
+void TForm1Test::selectionPastesPutTheirFirstLineIn() {
+  // X11's selection, pasted with the middle button and Ctrl+Shift+Insert
+  // (qt.tform1_x11_selection runs this under Xvfb).
+  QClipboard* clipboard = QApplication::clipboard();
+  if (!clipboard->supportsSelection()) QSKIP("this platform has no selection");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  clipboard->setText(QStringLiteral("3\r\n4"), QClipboard::Selection);
+  QTest::mouseClick(form_->Alfa, Qt::MiddleButton, {}, QPoint(4, form_->Alfa->height() / 2));
+  QCOMPARE(form_->Alfa->text(), QStringLiteral("3"));
+  clipboard->setText(QStringLiteral("0\n"), QClipboard::Selection);
+  QTest::keyClick(form_->Alfa, Qt::Key_Insert, Qt::ControlModifier | Qt::ShiftModifier);
+  QCOMPARE(form_->Alfa->text(), QStringLiteral("30"));
+  QCOMPARE(form_->inv->text(), WithDecimal("0.05", form_->separators()));  // inv(30°) = 0.0537515
+}
+
 void TForm1Test::tabMovesBetweenTheTwoFieldsOnly() {
   const struct {
     Qt::Key key;
@@ -582,6 +696,48 @@ void TForm1Test::separatorsReloadOnLocaleOrThemeChange() {
   QCOMPARE(form_->separators().decimal, U'.');  // the test's own C locale
   expected.setSeparators(form_->separators());
   typeChecked(Edited::Alfa, row.afterReturn, expected);
+}
+
+void TForm1Test::aLoneAltHighlightsTheFirstMenu() {
+  // Keys as the window system delivers them, to the window.
+  QWindow* window = form_->windowHandle();
+  // Alt pressed and let go alone: the first menu is highlighted, not opened,
+  // and the keys after it are the menu bar's.
+  QMenuBar* bar = form_->MainMenu1;
+  const QRect first = bar->actionGeometry(form_->N1->menuAction());
+  const QImage before = bar->grab().toImage().copy(first);
+  QTest::keyClick(window, Qt::Key_Alt);
+  QCOMPARE(bar->activeAction(), form_->N1->menuAction());
+  QVERIFY(!form_->N1->isVisible());
+  QVERIFY2(bar->grab().toImage().copy(first) != before, "the first menu is not drawn highlighted");
+  QTest::keyClick(window, Qt::Key_Right);
+  QCOMPARE(form_->MainMenu1->activeAction(), form_->MainMenu1->actions().at(1));
+  QTest::keyClick(window, Qt::Key_Left);
+  QTest::keyClick(window, Qt::Key_Down);  // opens it
+  QVERIFY(form_->N1->isVisible());
+  QTest::keyClick(window, Qt::Key_Escape);
+  QTest::keyClick(window, Qt::Key_Escape);
+  QVERIFY(!form_->N1->isVisible());
+  QCOMPARE(form_->MainMenu1->activeAction(), nullptr);
+  QCOMPARE(QApplication::focusWidget(), form_->inv);  // back where the user was
+  // Alt as a modifier (Alt+Tab, Alt+F4 chords) highlights nothing.
+  QTest::keyPress(window, Qt::Key_Alt);
+  QTest::keyClick(window, Qt::Key_X, Qt::AltModifier);
+  QTest::keyRelease(window, Qt::Key_Alt);
+  QCOMPARE(form_->MainMenu1->activeAction(), nullptr);
+}
+
+void TForm1Test::f10OpensTheFirstMenu() {
+  QWindow* window = form_->windowHandle();
+  QTest::keyClick(window, Qt::Key_Tab);  // from Alfa
+  QTest::keyClick(window, Qt::Key_F10);
+  QVERIFY(form_->N1->isVisible());
+  QCOMPARE(QApplication::activePopupWidget(), form_->N1);
+  QCOMPARE(form_->N1->activeAction(), form_->N2);  // its first entry, for Enter
+  QTest::keyClick(window, Qt::Key_Escape);
+  QVERIFY(!form_->N1->isVisible());
+  QTest::keyClick(window, Qt::Key_Escape);
+  QCOMPARE(QApplication::focusWidget(), form_->Alfa);
 }
 
 void TForm1Test::fileExitClosesTheWindow() {
@@ -903,7 +1059,9 @@ void TForm1Test::controlsHaveAccessibleNames_data() {
   QTest::addColumn<QString>("name");
   // A field is named by the caption beside it, a label by its own text.
   QTest::newRow("inv") << "inv" << DesignText("Label4");
-  QTest::newRow("Alfa") << "Alfa" << DesignText("Label7");
+  // With a run of blanks read as one: the design's "Угол  а =", Cyrillic а.
+  QTest::newRow("Alfa") << "Alfa" << QStringLiteral("Угол а =");
+  QTest::newRow("Label7") << "Label7" << QStringLiteral("Угол а =");
   QTest::newRow("Label6") << "Label6" << DesignText("Label6");
   QTest::newRow("Label8") << "Label8" << DesignText("Label8");
 }
@@ -914,6 +1072,7 @@ void TForm1Test::controlsHaveAccessibleNames() {
   const QHash<QString, QWidget*> controls{{"inv", form_->inv},
                                           {"Alfa", form_->Alfa},
                                           {"Label6", form_->Label6},
+                                          {"Label7", form_->Label7},
                                           {"Label8", form_->Label8}};
   QWidget* widget = controls.value(control);
   QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
@@ -924,6 +1083,30 @@ void TForm1Test::controlsHaveAccessibleNames() {
   }
   QCOMPARE(form_->Label4->buddy(), form_->inv);
   QCOMPARE(form_->Label7->buddy(), form_->Alfa);
+}
+
+void TForm1Test::aRejectedFieldSaysSoInItsDescription() {
+  QAccessibleInterface* Alfa = QAccessible::queryAccessibleInterface(form_->Alfa);
+  QAccessibleInterface* inv = QAccessible::queryAccessibleInterface(form_->inv);
+  QVERIFY(Alfa && inv);
+  // The unit after Alfa describes it, its tool-tip inv.
+  const QString invTip = QStringLiteral("Введите значение инвалюты [0;4]");
+  QCOMPARE(Alfa->text(QAccessible::Description), QStringLiteral("(град)"));
+  QCOMPARE(inv->text(QAccessible::Description), invTip);
+
+  QTest::keyClick(form_->inv, '5');  // above kInvoluteMax: red
+  QCOMPARE(ColourOf(form_->inv), kRed);
+  QCOMPARE(inv->text(QAccessible::Description), invTip + QStringLiteral(". Недопустимое значение"));
+  QTest::keyClick(form_->inv, Qt::Key_Backspace);  // empty: red still
+  QCOMPARE(inv->text(QAccessible::Description), invTip + QStringLiteral(". Недопустимое значение"));
+  QTest::keyClick(form_->inv, '1');  // accepted: black, and Alfa written black
+  QCOMPARE(inv->text(QAccessible::Description), invTip);
+
+  QTest::keyClick(form_->inv, Qt::Key_Tab);
+  QTest::keyClicks(form_->Alfa, "90");  // the pole: red
+  QCOMPARE(Alfa->text(QAccessible::Description), QStringLiteral("(град). Недопустимое значение"));
+  QTest::keyClick(form_->Alfa, Qt::Key_Backspace);
+  QCOMPARE(Alfa->text(QAccessible::Description), QStringLiteral("(град)"));
 }
 
 void TForm1Test::coveredControlsAreNotAnnounced() {

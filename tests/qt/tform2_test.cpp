@@ -64,7 +64,8 @@ class TForm2Test : public QObject {
   void builtByTheFirstHelpAboutAndKept();
   void qtTextsInTheUsersLanguage();
   void announcedAsADialog();
-  void memoReadableUnderADarkTheme();
+  void memoFollowsADarkTheme();
+  void theFocusedButtonLooksFocused();
 };
 
 void TForm2Test::memoLines_data() {
@@ -446,7 +447,7 @@ void TForm2Test::announcedAsADialog() {
   QTRY_VERIFY(form->isHidden());  // pressed as a screen reader presses it (animated)
 }
 
-void TForm2Test::memoReadableUnderADarkTheme() {
+void TForm2Test::memoFollowsADarkTheme() {
   const QPalette platform = QApplication::palette();
   QPalette dark = platform;
   dark.setColor(QPalette::Window, QColor(0x2d, 0x2d, 0x2d));
@@ -459,15 +460,37 @@ void TForm2Test::memoReadableUnderADarkTheme() {
   QApplication::setPalette(platform);
   QApplication::setPalette(dark);  // and the theme changed while it lives
   for (TForm2* window : {&created, form.get()}) {
-    // The memo keeps its fixed light grey, with dark text on it; the window
-    // takes the theme's face colour.
+    // The memo takes the theme's field colours, the window its face colour;
+    // and so the memo's pixels show them.
     const QPalette memo = window->Memo1->palette();
-    QCOMPARE(memo.color(QPalette::Base), QColor(180, 180, 180));
-    QCOMPARE(memo.color(QPalette::Text), QColor(0, 0, 0));
+    QCOMPARE(memo.color(QPalette::Base), QColor(0x1e, 0x1e, 0x1e));
+    QCOMPARE(memo.color(QPalette::Text), QColor(0xdc, 0xdc, 0xdc));
     QCOMPARE(window->palette().color(QPalette::Window), QColor(0x35, 0x35, 0x35));
+    const QImage pixels = window->Memo1->grab().toImage();
+    QCOMPARE(pixels.pixelColor(pixels.width() - 4, pixels.height() - 4), QColor(0x1e, 0x1e, 0x1e));
   }
+  // Back to the light theme: the design's grey and black again.
   QApplication::setPalette(platform);
   QCOMPARE(form->palette().color(QPalette::Window), platform.color(QPalette::Button));
+  QCOMPARE(form->Memo1->palette().color(QPalette::Base), QColor(180, 180, 180));
+  QCOMPARE(form->Memo1->palette().color(QPalette::Text), QColor(0, 0, 0));
+  const QImage pixels = form->Memo1->grab().toImage();
+  QCOMPARE(pixels.pixelColor(pixels.width() - 4, pixels.height() - 4), QColor(180, 180, 180));
+}
+
+void TForm2Test::theFocusedButtonLooksFocused() {
+  // The OK button's pixels with the focus in the memo, where the first
+  // showing puts it, and in the button, where Tab and a click put it.
+  QVERIFY(showActive());
+  QCOMPARE(QApplication::focusWidget(), form->Memo1);
+  const QImage unfocused = form->BitBtn1->grab().toImage();
+  QTest::keyClick(form->Memo1, Qt::Key_Tab);
+  QCOMPARE(QApplication::focusWidget(), form->BitBtn1);
+  const QImage byTab = form->BitBtn1->grab().toImage();
+  QVERIFY2(byTab != unfocused, "the focused OK button looks like the unfocused one");
+  QTest::keyClick(form->BitBtn1, Qt::Key_Backtab);
+  QCOMPARE(QApplication::focusWidget(), form->Memo1);
+  QCOMPARE(form->BitBtn1->grab().toImage(), unfocused);
 }
 
 QTEST_MAIN(TForm2Test)

@@ -5,6 +5,9 @@
 #
 #   tests/qt/under_openbox.sh TEST_PROGRAM [ARG...]
 #
+# The screen is 1280x1024 unless XVFB_SCREEN gives another (1600x1200x24);
+# Qt scales by UNDER_OPENBOX_SCALE_FACTOR when it is set, by nothing else.
+#
 # Exits 77 (CTest's SKIP_RETURN_CODE) when Xvfb or openbox is not installed;
 # otherwise the test program's own exit status is the result.
 set -uo pipefail
@@ -45,6 +48,7 @@ xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' ||
 
 export QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY QT_SCALE_FACTOR QT_FONT_DPI QT_ENABLE_HIGHDPI_SCALING || true
+[ -z "${UNDER_OPENBOX_SCALE_FACTOR:-}" ] || export QT_SCALE_FACTOR=$UNDER_OPENBOX_SCALE_FACTOR
 "$@"
 status=$?
 exit "$status"

@@ -1,10 +1,13 @@
-// Where the two windows stand on a screen with a window manager: the outer
-// frame's top-left corner at the designed place, as the window manager
-// itself reports it (xwininfo -frame), not only as Qt believes it. Run by
-// under_openbox.sh on a private Xvfb managed by openbox.
+// Where the two windows stand on the screen. With a window manager: the
+// outer frame's top-left corner at the designed place, as the window manager
+// itself reports it (xwininfo -frame), not only as Qt believes it (run by
+// under_openbox.sh on a private Xvfb managed by openbox). On a screen too
+// small for the designed places (QT_SCALE_FACTOR=3 on 1600x1200): within its
+// available area, moved no further than that needs.
 #include <QApplication>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTest>
 #include <QWindow>
@@ -63,18 +66,17 @@ class WindowPlaceTest : public QObject {
   static void initMain() { TForm1::prepareScaling(); }
 
  private slots:
-  void initTestCase();
   void framesStandAtTheDesignedPlaces();
+  void framesStayWithinASmallScreen();
 };
 
-void WindowPlaceTest::initTestCase() {
+void WindowPlaceTest::framesStandAtTheDesignedPlaces() {
   if (QGuiApplication::platformName() != QStringLiteral("xcb"))
     QSKIP("needs an X server with a window manager (tests/qt/under_openbox.sh)");
   if (QStandardPaths::findExecutable(QStringLiteral("xwininfo")).isEmpty())
     QSKIP("xwininfo (x11-utils) is not installed");
-}
-
-void WindowPlaceTest::framesStandAtTheDesignedPlaces() {
+  const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
+  if (screen.width() < 1000 || screen.height() < 700) QSKIP("the screen is too small");
   // As the program starts: both windows created, the main one shown; the
   // About window shown from the Help menu.
   TForm1 form(computation::Separators{U'.', U','});
@@ -96,6 +98,35 @@ void WindowPlaceTest::framesStandAtTheDesignedPlaces() {
   QTRY_COMPARE_WITH_TIMEOUT(FrameCorner(about), aboutPlace, 5000);
   QCOMPARE(about.frameGeometry().topLeft(), aboutPlace);
   QVERIFY(about.geometry().top() > aboutPlace.y());
+}
+
+void WindowPlaceTest::framesStayWithinASmallScreen() {
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  if (area.width() >= 700) QSKIP("the screen is large enough for the designed places");
+  TForm1 form(computation::Separators{U'.', U','});
+  TForm2 about;
+  form.setAboutWindow(&about);
+  form.showAsLaunched(platform::LaunchShow::Normal);
+  QVERIFY(QTest::qWaitForWindowExposed(&form));
+  form.N4->trigger();
+  QVERIFY(QTest::qWaitForWindowExposed(&about));
+  // 533x400 logical pixels (1600x1200 at a scale of 3): the main window,
+  // 370x185 and designed at 274,144, sticks out on the right only; the About
+  // window, 218x263 at 338,291, on the right and at the bottom.
+  QCOMPARE(area, QRect(0, 0, 533, 400));
+  QTRY_VERIFY_WITH_TIMEOUT(area.contains(form.frameGeometry()), 5000);
+  QCOMPARE(form.frameGeometry().right(), area.right());      // just inside
+  QCOMPARE(form.frameGeometry().top(), design::kForm1.top);  // kept, where it fits
+  QTRY_VERIFY_WITH_TIMEOUT(area.contains(about.frameGeometry()), 5000);
+  QCOMPARE(about.frameGeometry().right(), area.right());
+  QCOMPARE(about.frameGeometry().bottom(), area.bottom());
+  if (form.frameGeometry() == form.geometry()) {  // no frames (offscreen): the figures
+    QCOMPARE(form.frameGeometry().topLeft(), QPoint(163, 144));
+    QCOMPARE(about.frameGeometry().topLeft(), QPoint(315, 137));
+  }
+  // The user may move a window anywhere after that.
+  form.move(400, 300);
+  QTRY_COMPARE(form.frameGeometry().topLeft(), QPoint(400, 300));
 }
 
 QTEST_MAIN(WindowPlaceTest)

@@ -239,7 +239,27 @@ inline constexpr KeyStep kKeySteps[] = {
     {.row = "Alfa_separators_change", .typed = "89.9",   .read = Read::Accepted, .other = "571.39",   .otherRu = "571,39"},
     {.row = "Alfa_separators_change", .typed = "89.99",  .read = Read::Accepted, .other = "5,728.01", .otherRu = "5\u00A0728,01"},
     {.row = "Alfa_separators_change", .typed = "89.9",   .read = Read::Accepted, .other = "571.39",   .otherRu = "571,39"},
-    {.row = "Alfa_separators_change", .typed = "89.99",  .read = Read::Accepted, .other = "5,728.01", .otherRu = "5\u00A0728,01"},
+    {.row = "Alfa_separators_change", .typed = "89.99",  .read = Read::Accepted, .other = "5,728.01", .otherRu = "5\u00A0728,01"},    // The pastes of paste_cases.h: the keys typed before, then the field's
+    // text after the paste (MPFR: the angles of 2, 0.5 and 0.15 are 73.0173°,
+    // 55.8644° and 40.7165°; inv(15°) 0.00614980, inv(25°) 0.0299753,
+    // inv(30°) 0.0537515).
+    {.row = "crlf_ending_the_paste",    .typed = "2",      .read = Read::Accepted, .other = "73.02",    .otherRu = "73,02"},
+    {.row = "lf_ending_the_paste",      .typed = "45",     .read = Read::Accepted, .other = "0.21",     .otherRu = "0,21"},
+    {.row = "cr_ending_the_paste",      .typed = "30",     .read = Read::Accepted, .other = "0.05",     .otherRu = "0,05"},
+    {.row = "crlf_amid_the_paste",      .typed = "0.5",    .read = Read::Accepted, .other = "55.86",    .otherRu = "55,86"},
+    {.row = "lf_amid_the_paste",        .typed = "20",     .read = Read::Accepted, .other = "0.01",     .otherRu = "0,01"},
+    {.row = "cr_amid_the_paste",        .typed = "1",      .read = Read::Accepted, .other = "0.00",     .otherRu = "0,00"},
+    {.row = "crlf_paste_at_the_end",    .typed = "1",      .read = Read::Accepted, .other = "0.00",     .otherRu = "0,00"},
+    {.row = "crlf_paste_at_the_end",    .typed = "15",     .read = Read::Accepted, .other = "0.01",     .otherRu = "0,01"},
+    {.row = "lf_paste_in_the_middle",   .typed = "0",      .read = Read::Accepted, .other = "0.00",     .otherRu = "0,00"},
+    {.row = "lf_paste_in_the_middle",   .typed = "05",     .read = Read::Rejected, .other = "0.00",     .otherRu = "0,00"},
+    {.row = "lf_paste_in_the_middle",   .typed = "0.15",   .read = Read::Accepted, .other = "40.72",    .otherRu = "40,72"},
+    {.row = "cr_paste_in_the_middle",   .typed = "2",      .read = Read::Accepted, .other = "0.00",     .otherRu = "0,00"},
+    {.row = "cr_paste_in_the_middle",   .typed = "25",     .read = Read::Accepted, .other = "0.03",     .otherRu = "0,03"},
+    {.row = "cr_paste_in_the_middle",   .typed = "205",    .read = Read::Rejected, .other = "0.03",     .otherRu = "0,03"},
+    {.row = "crlf_paste_in_the_middle", .typed = "1",      .read = Read::Accepted, .other = "0.00",     .otherRu = "0,00"},
+    {.row = "crlf_paste_in_the_middle", .typed = "15",     .read = Read::Accepted, .other = "0.01",     .otherRu = "0,01"},
+    {.row = "a_rejected_first_line",    .typed = "5",      .read = Read::Rejected, .other = "",         .otherRu = ""},
 };
 // clang-format on
 

@@ -1,5 +1,6 @@
 // What the main window survives: pastes of 10 million characters, lone UTF-16
-// surrogates, and a second copy of the program running beside the first.
+// surrogates and line breaks, and a second copy of the program running beside
+// the first.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -7,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/paste_cases.h"
+#include "tests/support/window_cases.h"
 #include "tests/win32/form1_fixture.h"
 #include "tests/win32/window_test.h"
 
@@ -58,6 +61,53 @@ TEST_F(BadInputTest, LoneSurrogatesPastedAreRejected) {
   ASSERT_FALSE(typeInto(form_->inv, form_->Alfa, L"1").empty());
   EXPECT_EQ(Narrow(TextOf(form_->Alfa)), "64.87");  // the angle of 1 is 64.8742°
 }
+
+// A paste with line breaks puts its first line in, with Ctrl+V and
+// Shift+Insert alike, where the caret is.
+struct PasteRoute {
+  const fields::testing::PasteCase* paste;
+  bool shiftInsert;
+};
+
+class PasteTest : public MainWindowTest, public ::testing::WithParamInterface<PasteRoute> {};
+
+TEST_P(PasteTest, PutsItsFirstLineIn) {
+  const fields::testing::PasteCase& row = *GetParam().paste;
+  if (row.field == fields::testing::Edited::Alfa) tabTo(form_->Alfa);
+  HWND edit = fieldOf(row.field);
+  fields::testing::ExpectedFields expected(row.name, form_->separators());
+  ASSERT_TRUE(typeChecked(row.field, row.before, expected));
+  for (std::size_t i = 0; i < row.left; ++i) PressKey(VK_LEFT);
+  const std::wstring pasted = win32_window::Wide(std::string(row.pasted));
+  ASSERT_TRUE(SetClipboardText(pasted));
+  if (GetParam().shiftInsert)
+    PressKey(VK_INSERT, kShift);
+  else
+    PressKey('V', kControl);
+  const std::string after(row.after);
+  EXPECT_TRUE(PumpUntil([&] { return Narrow(TextOf(edit)) == after; }))
+      << row.rule << ": the field holds \"" << Narrow(TextOf(edit)) << '"';
+  Pump();
+  if (after != row.before) expected.edit(row.field, after);  // else no change at all
+  expectFields(expected, std::string(row.name));
+  DWORD start = 0, end = 0;
+  SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  EXPECT_EQ(start, after.size() - row.left);
+  EXPECT_EQ(end, start);
+}
+
+std::vector<PasteRoute> PasteRoutes() {
+  std::vector<PasteRoute> routes;
+  for (const fields::testing::PasteCase& paste : fields::testing::kPasteCases)
+    for (const bool shiftInsert : {false, true}) routes.push_back({&paste, shiftInsert});
+  return routes;
+}
+
+INSTANTIATE_TEST_SUITE_P(LineBreaks, PasteTest, ::testing::ValuesIn(PasteRoutes()),
+                         [](const ::testing::TestParamInfo<PasteRoute>& info) {
+                           return std::string(info.param.paste->name) +
+                                  (info.param.shiftInsert ? "_ShiftInsert" : "_CtrlV");
+                         });
 
 // The program built beside the tests, as a path from this executable's folder.
 std::wstring ProgramPath() {
