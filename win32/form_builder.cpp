@@ -1,3 +1,4 @@
+// Builds and lays out the design's forms as native windows, and what every form's window shares.
 #include "win32/form_builder.h"
 
 #include <commctrl.h>
@@ -7,120 +8,15 @@
 #include <stdexcept>
 
 #include "design/window_rules.h"
-#include "win32/accessibility.h"
+#include "win32/covered_controls.h"
+#include "win32/dpi.h"
 #include "win32/error_box.h"
-#include "win32/resource_ids.h"
+#include "win32/icons.h"
+#include "win32/panel.h"
 #include "win32/text.h"
 
 namespace win32_window {
 namespace {
-
-using GetDpiForWindowFn = UINT(WINAPI*)(HWND);
-using AdjustWindowRectExForDpiFn = BOOL(WINAPI*)(LPRECT, DWORD, BOOL, DWORD, UINT);
-
-template <typename Fn>
-Fn User32Function(const char* name) {
-  HMODULE user32 = GetModuleHandleW(L"user32.dll");
-  return user32 ? reinterpret_cast<Fn>(reinterpret_cast<void*>(GetProcAddress(user32, name)))
-                : nullptr;
-}
-
-LRESULT PanelMessage(HWND panel, UINT message, WPARAM wParam, LPARAM lParam) {
-  switch (message) {
-    case WM_COMMAND:
-    case WM_NOTIFY:
-    case WM_CTLCOLOREDIT:
-    case WM_CTLCOLORSTATIC:
-    case WM_CTLCOLORBTN:
-    case DM_GETDEFID:
-      return SendMessageW(GetAncestor(panel, GA_ROOT), message, wParam, lParam);
-    case WM_CLOSE:
-      // A multi-line edit posts it to its parent on Esc; a panel never goes.
-      return 0;
-    case WM_ERASEBKGND:
-      return 1;
-    case WM_PAINT: {
-      PAINTSTRUCT paint;
-      HDC dc = BeginPaint(panel, &paint);
-      RECT rect;
-      GetClientRect(panel, &rect);
-      FillRect(dc, &rect, GetSysColorBrush(COLOR_BTNFACE));
-      DrawEdge(dc, &rect, BDR_RAISEDINNER, BF_RECT);
-      EndPaint(panel, &paint);
-      return 0;
-    }
-    default:
-      return DefWindowProcW(panel, message, wParam, lParam);
-  }
-}
-
-LRESULT CALLBACK PanelProc(HWND panel, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
-  return Guarded([&] { return PanelMessage(panel, message, wParam, lParam); }, 0);
-}
-
-// The program's icon at the system's size for `metricX` by `metricY`:
-// loaded once (LR_SHARED) and then shared, never destroyed.
-HICON ProgramIcon(int metricX, int metricY) {
-  return static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(INVOLUTE_ICON),
-                                       IMAGE_ICON, GetSystemMetrics(metricX),
-                                       GetSystemMetrics(metricY), LR_SHARED));
-}
-
-// A covered control (the design's `covered`): enabled and visible, yet it
-// never holds the focus, takes no keyboard or mouse input, tells screen
-// readers it is invisible, and draws nothing: the later sibling over it
-// would clip all it drew, so its painting is only validated. A focus given to one (a click through
-// a gap, an accessibility tool) goes on at once to the control that had it, when that is a tab stop
-// of the same form, or else to the form's first field, kept in the control's user data. The
-// control's own procedure answers the rest.
-LRESULT CoveredMessage(HWND control, UINT message, WPARAM wParam, LPARAM lParam) {
-  switch (message) {
-    case WM_GETOBJECT: {
-      LRESULT answer = 0;
-      if (AnswerAsInvisible(control, wParam, lParam, &answer)) return answer;
-      break;
-    }
-    case WM_SETFOCUS: {
-      HWND previous = reinterpret_cast<HWND>(wParam);
-      HWND root = GetAncestor(control, GA_ROOT);
-      const bool back = previous && previous != control && IsChild(root, previous) &&
-                        (GetWindowLongPtrW(previous, GWL_STYLE) & WS_TABSTOP);
-      SetFocus(back ? previous : reinterpret_cast<HWND>(GetWindowLongPtrW(control, GWLP_USERDATA)));
-      return 0;
-    }
-    case WM_PAINT: {
-      PAINTSTRUCT paint;
-      BeginPaint(control, &paint);
-      EndPaint(control, &paint);
-      return 0;
-    }
-    case WM_NCPAINT:
-      return 0;
-    case WM_ERASEBKGND:
-      return 1;
-    case WM_MOUSEACTIVATE:
-      return MA_NOACTIVATE;
-    case WM_KEYDOWN:
-    case WM_KEYUP:
-    case WM_CHAR:
-    case WM_PASTE:
-    case WM_CUT:
-    case WM_CLEAR:
-    case WM_UNDO:
-    case EM_UNDO:
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
-    case WM_RBUTTONDOWN:
-      return 0;
-    default:
-      break;
-  }
-  return ClassProcedure(control, message, wParam, lParam);
-}
-
-LRESULT CALLBACK CoveredProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
-  return Guarded([&] { return CoveredMessage(control, message, wParam, lParam); }, 0);
-}
 
 // A memory DC like the screen's, where the labels' texts are measured: one
 // for a whole layout, instead of each label's own window DC.
@@ -141,40 +37,12 @@ std::string FontKey(const design::Font& font, int height) {
 
 }  // namespace
 
-const wchar_t* PanelClass() {
-  static const ATOM atom = [] {
-    WNDCLASSEXW panel{};
-    panel.cbSize = sizeof panel;
-    panel.lpfnWndProc = PanelProc;
-    panel.hInstance = GetModuleHandleW(nullptr);
-    panel.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    panel.lpszClassName = L"InvolutePanel";
-    return RegisterClassExW(&panel);
-  }();
-  return atom ? L"InvolutePanel" : nullptr;
-}
-
-int WindowDpi(HWND window) noexcept {
-  static const auto getDpiForWindow = User32Function<GetDpiForWindowFn>("GetDpiForWindow");
-  if (getDpiForWindow && window) {
-    const UINT dpi = getDpiForWindow(window);
-    if (dpi > 0) return static_cast<int>(dpi);
-  }
-  HDC screen = GetDC(nullptr);
-  const int dpi = screen ? GetDeviceCaps(screen, LOGPIXELSY) : 0;
-  if (screen) ReleaseDC(nullptr, screen);
-  return dpi > 0 ? dpi : 96;
-}
-
 void PlaceFrame(HWND frame, int left, int top, int width, int height, int dpi) {
-  static const auto adjustForDpi =
-      User32Function<AdjustWindowRectExForDpiFn>("AdjustWindowRectExForDpi");
   const DWORD style = static_cast<DWORD>(GetWindowLongPtrW(frame, GWL_STYLE));
   const DWORD exStyle = static_cast<DWORD>(GetWindowLongPtrW(frame, GWL_EXSTYLE));
   const BOOL menu = GetMenu(frame) != nullptr;
   RECT outer{0, 0, width, height};
-  if (!(adjustForDpi && adjustForDpi(&outer, style, menu, exStyle, static_cast<UINT>(dpi))))
-    AdjustWindowRectEx(&outer, style, menu, exStyle);
+  AdjustFrameForDpi(&outer, style, menu, exStyle, dpi);
   SetWindowPos(frame, nullptr, left, top, outer.right - outer.left, outer.bottom - outer.top,
                SWP_NOZORDER | SWP_NOACTIVATE);
   // The menu bar may take more than the one row the rule above assumes:
@@ -335,8 +203,7 @@ void FormBuilder::build(int dpi) {
   }
   for (const Built& built : built_) {
     if (!built.control->covered) continue;
-    SetWindowLongPtrW(built.window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(firstField));
-    Subclass(built.window, CoveredProc);
+    Cover(built.window, firstField);
   }
   PlaceFrame(frame_, form_.left, form_.top, scaled(form_.clientWidth), scaled(form_.clientHeight),
              dpi);

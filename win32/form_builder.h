@@ -20,16 +20,6 @@ namespace win32_window {
 // and Esc.
 inline constexpr int kFirstControlId = 100;
 
-// The window class of the design's panels: a raised bevel in the button-face
-// colour. A panel passes the notifications of its children (WM_COMMAND,
-// WM_NOTIFY, WM_CTLCOLOR*) and DM_GETDEFID on to its top-level window, so
-// that the form's window procedure handles them all; it never closes.
-const wchar_t* PanelClass();
-
-// The resolution a window is shown at: GetDpiForWindow where the system has
-// it, the screen's LOGPIXELSY otherwise.
-int WindowDpi(HWND window) noexcept;
-
 // Sizes `frame` so that its client area (below its menu bar, if any) is
 // `width` x `height` at `dpi`, its outer frame's top-left corner at `left`,
 // `top` (never scaled).

@@ -4,11 +4,12 @@
 
 #include <stdexcept>
 
-#include "design/accessible.h"
 #include "computation/number_text.h"
+#include "design/accessible.h"
 #include "design/forms.h"
 #include "design/window_rules.h"
 #include "fields/linked_fields.h"
+#include "win32/dpi.h"
 #include "win32/error_box.h"
 #include "win32/text.h"
 #include "win32/tform2.h"

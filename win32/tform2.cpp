@@ -10,6 +10,7 @@
 #include "design/accessible.h"
 #include "design/forms.h"
 #include "win32/accessibility.h"
+#include "win32/dpi.h"
 #include "win32/error_box.h"
 #include "win32/resource_ids.h"
 #include "win32/text.h"

@@ -8,6 +8,7 @@
 #include "design/forms.h"
 #include "design/window_rules.h"
 #include "fields/table_model.h"
+#include "win32/dpi.h"
 #include "win32/text.h"
 
 namespace win32_window {

@@ -16,6 +16,7 @@
 #include "design/forms.h"
 #include "design/window_rules.h"
 #include "tests/win32/window_test.h"
+#include "win32/dpi.h"
 #include "win32/form_builder.h"
 #include "win32/resource_ids.h"
 #include "win32/tform1.h"
