@@ -21,7 +21,8 @@
 # win32-ok-focused-96.png); then, after a fresh start, win32-table-96.png (the
 # table window "Таблица инволют" with its start table, 0 to 45 by 0.5, at six
 # decimals, opened from the keyboard: F10, Right to "Вид", Up round to
-# "Таблица…", Enter).
+# "Таблица…", Enter); last, launched maximised in a wine desktop of 1024 x 768,
+# win32-maximised-96.png (the only one with a title bar).
 # There is no window manager, so each picture is what wine
 # puts in the window's X window: the menu bar and the client area, without a
 # title bar (as in the Qt program's screenshots).
@@ -142,5 +143,18 @@ xdotool key --delay 150 --clearmodifiers F10 Right Down Down Return
 xdotool key --delay 150 --clearmodifiers F10 Right Up Return
 table=$(wait_window "Таблица инволют")
 shoot "$table" win32-table-96.png
-xdotool key --window "$main" --clearmodifiers alt+F4 || true
+timeout 20 "$wineserver" -k >/dev/null 2>&1 || true
+wait "$app_pid" 2>/dev/null || true
+
+# Launched maximised ("start /max") in a wine desktop of 1024 x 768, whose X
+# window holds the title bar, the menu bar, the panels and the status bar.
+exe="Z:$(realpath "$involute" | tr / '\\')"
+timeout 120 "$wine" explorer /desktop=involute,1024x768 start /max "$exe" \
+  </dev/null >"$work/app.log" 2>&1 &
+app_pid=$!
+desktop=$(wait_window "involute - Wine desktop")
+wait_window "Инволюта" >/dev/null
+sleep 1
+shoot "$desktop" win32-maximised-96.png
+timeout 20 "$wineserver" -k >/dev/null 2>&1 || true
 echo "Saved to $out"
