@@ -18,7 +18,12 @@
 # into the involute field) and win32-about-96.png (opened from the keyboard:
 # F10, Right twice to "Справка", Down, Enter on "О программе"), then its OK
 # button without and with the focus (win32-ok-unfocused-96.png,
-# win32-ok-focused-96.png). There is no window manager, so each picture is what wine
+# win32-ok-focused-96.png); then, after a fresh start, win32-table-96.png (the
+# table window "Таблица инволют" with its start table, 0 to 45 by 0.5, at six
+# decimals, opened from the keyboard: F10, Right to "Вид", Up round to
+# "Таблица…", Enter); last, launched maximised in a wine desktop of 1024 x 768,
+# win32-maximised-96.png (the only one with a title bar).
+# There is no window manager, so each picture is what wine
 # puts in the window's X window: the menu bar and the client area, without a
 # title bar (as in the Qt program's screenshots).
 # The prefix is made with the tests' own fonts and rendering settings
@@ -112,12 +117,44 @@ shoot "$about" win32-about-96.png
 # after a Tab has given it the focus.
 button() {
   sleep 0.5
-  import -window "$about" png:- | convert png:- -crop 75x25+72+232 +repage -scale 400% "$out/$1"
+  import -window "$about" png:- | convert png:- -crop 75x25+72+232 +repage -scale 400% \
+    -define png:exclude-chunks=date,time "$out/$1"
   echo "  $1: $(identify -format '%wx%h' "$out/$1")"
 }
 button win32-ok-unfocused-96.png
 xdotool key --clearmodifiers Tab
 button win32-ok-focused-96.png
 
-xdotool key --window "$main" --clearmodifiers alt+F4 || true
+# The wine server ends the first program with its About window.
+timeout 20 "$wineserver" -k >/dev/null 2>&1 || true
+wait "$app_pid" 2>/dev/null || true
+
+# The table window of a fresh start, with its start table (0 to 45 by 0.5, 91
+# rows), at six decimals so that the involutes show their digits: F10 opens
+# "Файл" at its first entry, Right opens "Вид" at its first entry, Down twice
+# to "6 знаков после запятой", Enter; then Up from the first entry goes round
+# to the last, "Таблица…".
+timeout 120 "$wine" "$involute" </dev/null >"$work/app.log" 2>&1 &
+app_pid=$!
+main=$(wait_window "Инволюта")
+xdotool windowfocus --sync "$main"
+sleep 0.5
+xdotool key --delay 150 --clearmodifiers F10 Right Down Down Return
+xdotool key --delay 150 --clearmodifiers F10 Right Up Return
+table=$(wait_window "Таблица инволют")
+shoot "$table" win32-table-96.png
+timeout 20 "$wineserver" -k >/dev/null 2>&1 || true
+wait "$app_pid" 2>/dev/null || true
+
+# Launched maximised ("start /max") in a wine desktop of 1024 x 768, whose X
+# window holds the title bar, the menu bar, the panels and the status bar.
+exe="Z:$(realpath "$involute" | tr / '\\')"
+timeout 120 "$wine" explorer /desktop=involute,1024x768 start /max "$exe" \
+  </dev/null >"$work/app.log" 2>&1 &
+app_pid=$!
+desktop=$(wait_window "involute - Wine desktop")
+wait_window "Инволюта" >/dev/null
+sleep 1
+shoot "$desktop" win32-maximised-96.png
+timeout 20 "$wineserver" -k >/dev/null 2>&1 || true
 echo "Saved to $out"

@@ -15,7 +15,10 @@
 # typed into the angle field), main-rejected-96.png ("90", rejected),
 # main-20-n6-96.png ("20" again, then "6 знаков после запятой" chosen in the
 # View menu from the keyboard) and main-dms-96.png (then "Градусы, минуты,
-# секунды" checked and "1" typed into the involute field).
+# секунды" checked and "1" typed into the involute field), table-96.png (the
+# table window "Таблица инволют" of a fresh start, opened from the keyboard
+# with "Таблица…" in the View menu after "6 знаков после запятой": its start
+# table, 0 to 45 by 0.5).
 # There is no window manager, so each picture is the window's own area: the
 # menu bar and the client area, without a title bar.
 #
@@ -177,6 +180,34 @@ for dpi in 96 120; do
   read -r ax ay aw ah < <(geometry "$about")
   echo "  About window at $ax,$ay, $aw x $ah"
   shoot "$about" "about-$dpi.png"
+
+  if [ "$dpi" = 96 ]; then
+    # The table window of a fresh start, with its start table (0 to 45 by
+    # 0.5, 91 rows), at six decimals so that the involutes show their digits:
+    # F10 opens "Файл", Right "Вид" at its first entry, Down twice to "6
+    # знаков после запятой", Enter; then Up from the first entry goes round
+    # to the last, "Таблица…".
+    stop_app
+    "$involute" >"$work/app.log" 2>&1 &
+    app_pid=$!
+    main=$(wait_new_window)
+    xdotool windowfocus --sync "$main"
+    xdotool key --delay 150 --clearmodifiers F10 Right Down Down Return
+    xdotool key --delay 150 --clearmodifiers F10 Right Up Return
+    table=""
+    for _ in $(seq 100); do
+      table=$(xdotool search --all --onlyvisible --pid "$app_pid" --name '^Таблица инволют$' 2>/dev/null | head -n1) || true
+      [ -n "$table" ] && break
+      sleep 0.05
+    done
+    [ -n "$table" ] || { echo "No table window appeared" >&2; exit 1; }
+    read -r tx ty tw th < <(geometry "$table")
+    echo "  table window at $tx,$ty, $tw x $th"
+    # A window just mapped may not have painted yet, and black would be the
+    # darkest of shoot's pictures.
+    sleep 1
+    shoot "$table" "table-$dpi.png"
+  fi
 
   stop_app
   stop_xvfb
