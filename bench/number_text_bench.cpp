@@ -12,9 +12,9 @@
 #include <utility>
 #include <vector>
 
-#include "computation/fp_setting.h"
 #include "computation/number_text.h"
 #include "computation/number_text_detail.h"
+#include "platform/fp_setting.h"
 
 namespace {
 
@@ -117,7 +117,7 @@ BENCHMARK(BM_strtold_Long)->DenseRange(0, kLongTexts - 1);
 }  // namespace
 
 int main(int argc, char** argv) {
-  computation::ApplyFloatingPointSetting();
+  platform::ApplyFloatingPointSetting();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

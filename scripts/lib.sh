@@ -82,8 +82,10 @@ ensure_locales() {
   locale-gen >/dev/null
 }
 
-# build_jobs: how many jobs a build or a test run starts, one per core.
-build_jobs() { nproc 2>/dev/null || echo 2; }
+# build_jobs: how many jobs a build or a test run starts: INVOLUTE_JOBS when
+# set (./test gives each of the stages it runs side by side its share), else
+# one per core.
+build_jobs() { echo "${INVOLUTE_JOBS:-$(nproc 2>/dev/null || echo 2)}"; }
 
 # use_test_fonts DIR: writes the tests' own fontconfig configuration into DIR
 # (scripts/test-fontconfig.sh: the project's fonts and rendering settings,

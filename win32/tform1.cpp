@@ -7,6 +7,7 @@
 #include "design/forms.h"
 #include "design/window_rules.h"
 #include "fields/linked_fields.h"
+#include "platform/separators.h"
 #include "win32/error_box.h"
 #include "win32/text.h"
 #include "win32/tform2.h"
@@ -124,7 +125,7 @@ void TForm1::showAsLaunched(platform::LaunchShow show) {
 computation::Separators TForm1::separators() const { return fields_->separators(); }
 
 void TForm1::reloadSeparators() {
-  if (fields_) fields_->setSeparators(computation::ReloadSeparators());
+  if (fields_) fields_->setSeparators(platform::ReloadSeparators());
 }
 
 void TForm1::N2Click() { SendMessageW(Form1, WM_CLOSE, 0, 0); }

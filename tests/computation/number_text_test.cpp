@@ -6,8 +6,8 @@
 #include <ostream>
 #include <string>
 
-#include "computation/fp_setting.h"
 #include "computation/number_text_detail.h"
+#include "platform/fp_setting.h"
 #include "tests/support/extended_bits.h"
 
 namespace computation {
@@ -18,7 +18,7 @@ constexpr Extended kInf = std::numeric_limits<Extended>::infinity();
 // The program's floating-point setting for every test.
 class Environment : public ::testing::Environment {
  public:
-  void SetUp() override { ApplyFloatingPointSetting(); }
+  void SetUp() override { platform::ApplyFloatingPointSetting(); }
 };
 [[maybe_unused]] const auto* const kEnvironment =
     ::testing::AddGlobalTestEnvironment(new Environment);

@@ -11,9 +11,9 @@
 #include <string_view>
 #include <vector>
 
-#include "computation/fp_setting.h"
 #include "computation/involute.h"
 #include "computation/number_text.h"
+#include "platform/fp_setting.h"
 #include "tests/support/extended_bits.h"
 #include "tests/support/fake_field.h"
 #include "tests/support/window_cases.h"
@@ -54,7 +54,7 @@ namespace {
 struct Rig {
   explicit Rig(Separators separators, std::string alfa0 = "7", std::string inv0 = "7")
       : Alfa("Alfa", std::move(alfa0), log), inv("inv", std::move(inv0), log) {
-    computation::ApplyFloatingPointSetting();
+    platform::ApplyFloatingPointSetting();
     linked.emplace(Alfa, inv, separators);
     testing::RouteChanges(Alfa, inv, *linked);
   }
@@ -150,7 +150,7 @@ const KeyCase& Row(std::string_view name) {
 // a change of kDisplayRule or of a range that moves a row off its boundary
 // fails here, by name, rather than leaving a row that tests nothing.
 TEST(SharedCases, EachRowSitsOnItsRule) {
-  computation::ApplyFloatingPointSetting();
+  platform::ApplyFloatingPointSetting();
   for (const KeyCase& row : testing::kTypedCases) {
     ExpectedFields expected(kDot);
     for (const std::string& text : testing::Keystrokes("", row.keys)) {

@@ -26,8 +26,8 @@
 #include <string>
 #include <string_view>
 
-#include "computation/fp_setting.h"
 #include "design/forms.h"
+#include "platform/fp_setting.h"
 #include "qt/tform1.h"
 #include "qt/tform2.h"
 #include "qt/translations.h"
@@ -358,7 +358,7 @@ void TForm1Test::overflowShowsTheErrorBoxAndTheProgramWorksOn() {
   if (QTest::currentTestFailed()) return;
   QVERIFY(expected.overflow());
   QCOMPARE(edit->text(), QString::fromStdString(std::string(keys)));  // handled to its end
-  QCOMPARE(computation::X87ControlWord(), computation::kX87ControlWord);
+  QCOMPARE(platform::X87ControlWord(), platform::kX87ControlWord);
 
   QPointer<QMessageBox> box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
   QVERIFY(box);

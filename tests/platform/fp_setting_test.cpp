@@ -1,4 +1,5 @@
-#include "computation/fp_setting.h"
+// The floating-point setting from any state the control words can be left in.
+#include "platform/fp_setting.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,7 @@
 #include <limits>
 #include <ostream>
 
-namespace computation {
+namespace platform {
 namespace {
 
 #if defined(__x86_64__) || defined(__i386__)
@@ -165,4 +166,4 @@ TEST(FloatingPointSetting, KeepsSubnormalDoubles) {
 #endif
 
 }  // namespace
-}  // namespace computation
+}  // namespace platform
