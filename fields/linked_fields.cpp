@@ -66,10 +66,6 @@ void LinkedFields::AlfaChange() {
     return;
   }
   const Extended X = computation::Involute(a * computation::kRadiansPerDegree);
-  if (!computation::IsFinite(X)) {
-    Alfa_.setTextColor(TextColor::Red);
-    return;
-  }
   write(inv_, computation::FormatNumber(X, separators_));
 }
 

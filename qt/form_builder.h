@@ -26,7 +26,6 @@ class FormBuilder {
   // resolution of the main window where there is no screen.
   static int ScreenDpi();
 
-  int dpi() const { return dpi_; }
   int scaled(int designPixels) const;
   QRect scaled(const design::Rect& rect) const;
   // The design's font at this dpi, in the family family(font.face). One

@@ -5,7 +5,7 @@
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev dpkg-dev
   fonts-liberation fonts-dejavu-core qt6-translations-l10n)
 TEST_PACKAGES=("${BUILD_PACKAGES[@]}"
-  libgtest-dev libgmock-dev libbenchmark-dev libmpfr-dev libboost-dev libclang-common-14-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libmpfr-dev libclang-common-14-dev
   locales xvfb xauth openbox x11-utils
   desktop-file-utils appstream lintian file devscripts debhelper build-essential git
 )
