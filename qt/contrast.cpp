@@ -8,12 +8,12 @@ namespace qt_window {
 namespace {
 
 // WCAG 2's relative luminance of an sRGB colour.
-double Luminance(const QColor& colour) {
+double Luminance(const QColor& color) {
   const auto linear = [](double c) {
     return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
   };
-  return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
-         0.0722 * linear(colour.blueF());
+  return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF()) +
+         0.0722 * linear(color.blueF());
 }
 
 }  // namespace
