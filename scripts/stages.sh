@@ -2,24 +2,30 @@
 # have passed, its output in a log of its own, shown when it fails; at the
 # end one table of every stage's wall time. Sourced, not run.
 #
-#   stage NAME "NEEDS..." COMMAND...   registers a stage; COMMAND runs in a
+#   stage [-w WEIGHT] NAME "NEEDS..." COMMAND...
+#                                      registers a stage; COMMAND runs in a
 #                                      shell of its own, with INVOLUTE_JOBS
-#                                      set to the stage's share of the cores
+#                                      set to the stage's share of the jobs,
+#                                      WEIGHT (default 1) shares of it
 #   run_stages LOG_DIR                 runs them; returns 0 only when every
 #                                      stage ran and passed
 #
 # A stage whose needs failed does not run and counts as failed ("skipped").
 # The shares: at most STAGE_JOBS jobs in all (two per core, fewer where the
-# memory would not hold them, at about 1 GiB a job), split evenly among the
-# stages that can run at once; every stage gets at least one.
+# memory would not hold them, at about 1 GiB a job), split by weight among
+# the stages running and starting; every stage gets at least one.
 
 _stage_names=()
 declare -A _stage_needs=() _stage_command=() _stage_state=() _stage_start=() _stage_end=()
+declare -A _stage_weight=()
 
 stage() {
+  local weight=1
+  [ "$1" = -w ] && { weight=$2; shift 2; }
   local name=$1 needs=$2
   shift 2
   _stage_names+=("$name")
+  _stage_weight[$name]=$weight
   _stage_needs[$name]=$needs
   _stage_command[$name]=$*
   _stage_state[$name]=waiting
@@ -72,11 +78,13 @@ _stage_skip_failed_needs() {
   done
 }
 
-# How many stages share the budget now: the running ones and $1 more.
+# The weights that share the budget now: those of the running stages and
+# of the stages named.
 _stage_width() {
-  local n=$1 name
+  local n=0 name
+  for name in "$@"; do n=$((n + ${_stage_weight[$name]})); done
   for name in "${_stage_names[@]}"; do
-    [ "${_stage_state[$name]}" = running ] && n=$((n + 1))
+    [ "${_stage_state[$name]}" = running ] && n=$((n + ${_stage_weight[$name]}))
   done
   echo "$n"
 }
@@ -90,8 +98,9 @@ _stage_stop_all() {
 declare -A _stage_pid=()
 
 run_stages() {
-  local logs=$1 budget started name pid status ready=() jobs done_pid
+  local logs=$1 budget started name status ready=() jobs width done_pid
   started=$(_stage_now)
+  _stage_logs=$logs
   mkdir -p "$logs"
   budget=$(_stage_budget)
   echo "stages: up to $budget jobs in all on $(nproc) cores; logs in $logs/"
@@ -100,14 +109,18 @@ run_stages() {
     _stage_skip_failed_needs
     mapfile -t ready < <(_stage_ready)
     if [ ${#ready[@]} -gt 0 ]; then
-      jobs=$((budget / $(_stage_width ${#ready[@]})))
-      [ $jobs -ge 1 ] || jobs=1
+      width=$(_stage_width "${ready[@]}")
       for name in "${ready[@]}"; do
+        jobs=$((budget * ${_stage_weight[$name]} / width))
+        [ $jobs -ge 1 ] || jobs=1
         _stage_state[$name]=running
         _stage_start[$name]=$(_stage_now)
         echo "stage $name: started ($jobs jobs)"
         # A process group of its own (setsid), so that it can be ended whole.
-        INVOLUTE_JOBS=$jobs setsid -w bash -c "${_stage_command[$name]}" </dev/null >"$logs/$name.log" 2>&1 &
+        # Its processor time, user and system, of every process it waited
+        # for: `times` of the shell that ran it, into $logs/$name.cpu.
+        INVOLUTE_JOBS=$jobs setsid -w bash -c '(eval "$1"); s=$?; times >"$2"; exit $s' \
+          stage "${_stage_command[$name]}" "$logs/$name.cpu" </dev/null >"$logs/$name.log" 2>&1 &
         _stage_pid[$name]=$!
       done
     fi
@@ -137,19 +150,32 @@ _stage_seconds() {
   awk -v a="${_stage_start[$1]}" -v b="${_stage_end[$1]}" 'BEGIN { printf "%.0f", b - a }'
 }
 
+# A stage's processor time in seconds, from the second line of `times`
+# ("0m1.5s 0m0.2s": its children's user and system time); - if none.
+_stage_cpu() {
+  awk 'NR == 2 {
+      t = 0
+      for (i = 1; i <= 2; i++) { split($i, p, /[ms]/); t += p[1] * 60 + p[2] }
+      printf "%.0f", t; found = 1
+    }
+    END { if (!found) printf "-" }' "$1" 2>/dev/null || printf -
+}
+
 # The table of every stage: its state, when it started after the first, its
-# wall time; then the whole run's. Returns 1 unless every stage passed.
+# wall time and its processor time; then the whole run's. Returns 1 unless
+# every stage passed.
 _stage_table() {
-  local started=$1 name failed=0 state from took
-  printf '\n%-18s %-8s %8s %8s\n' stage result "start s" "wall s"
+  local started=$1 name failed=0 state from took cpu
+  printf '\n%-18s %-8s %8s %8s %8s\n' stage result "start s" "wall s" "cpu s"
   for name in "${_stage_names[@]}"; do
     state=${_stage_state[$name]}
-    from=- took=-
+    from=- took=- cpu=-
     if [ -n "${_stage_start[$name]:-}" ]; then
       from=$(awk -v a="$started" -v b="${_stage_start[$name]}" 'BEGIN { printf "%.0f", b - a }')
       took=$(_stage_seconds "$name")
+      cpu=$(_stage_cpu "$_stage_logs/$name.cpu")
     fi
-    printf '%-18s %-8s %8s %8s\n' "$name" "$state" "$from" "$took"
+    printf '%-18s %-8s %8s %8s %8s\n' "$name" "$state" "$from" "$took" "$cpu"
     [ "$state" = passed ] || failed=1
   done
   printf '%-18s %-8s %8s %8s\n' all "$([ $failed = 0 ] && echo passed || echo FAILED)" 0 \

@@ -15,6 +15,7 @@ stage broken "" 'echo broken says why; exit 3'
 stage after_broken "broken" 'echo must not run; touch '"$work"'/ran'
 stage after_quick "quick" 'sleep 0.2; echo after quick'
 stage share "" 'echo "jobs=$INVOLUTE_JOBS"'
+stage -w 3 heavy "" 'echo "jobs=$INVOLUTE_JOBS"'
 status=0
 STAGE_JOBS=8 run_stages "$work/logs" >"$work/out" 2>&1 || status=$?
 
@@ -22,7 +23,10 @@ STAGE_JOBS=8 run_stages "$work/logs" >"$work/out" 2>&1 || status=$?
 [ ! -e "$work/ran" ] || fail "a stage that needs a failed one ran"
 grep -q 'broken says why' "$work/out" || fail "the failed stage's log was not shown"
 grep -q 'quick ran' "$work/logs/quick.log" || fail "no log of the passing stage"
-grep -Eq 'jobs=[1-9]' "$work/logs/share.log" || fail "INVOLUTE_JOBS not given to the stage"
+# 8 jobs over the weights 1 + 1 + 1 + 3 of the four stages that start
+# together: 1 each, and 4 to the heavy one.
+grep -qx 'jobs=1' "$work/logs/share.log" || fail "share: not 1 job: $(cat "$work/logs/share.log")"
+grep -qx 'jobs=4' "$work/logs/heavy.log" || fail "heavy: not 4 jobs: $(cat "$work/logs/heavy.log")"
 for row in "quick +passed" "broken +failed" "after_broken +skipped" "after_quick +passed" \
   "all +FAILED"; do
   grep -Eq "^$row " "$work/out" || fail "the table has no row '$row'"
