@@ -13,7 +13,7 @@
 # A stage whose needs failed does not run and counts as failed ("skipped").
 # The shares: at most STAGE_JOBS jobs in all (two per core, fewer where the
 # memory would not hold them, at about 1 GiB a job), split by weight among
-# the stages running and starting; every stage gets at least one.
+# the stages running and starting; every stage gets at least two.
 
 _stage_names=()
 declare -A _stage_needs=() _stage_command=() _stage_state=() _stage_start=() _stage_end=()
@@ -111,8 +111,11 @@ run_stages() {
     if [ ${#ready[@]} -gt 0 ]; then
       width=$(_stage_width "${ready[@]}")
       for name in "${ready[@]}"; do
+        # Two at least: a stage's tests wait on wine, qemu and windows as
+        # much as they compute, and a lone stage at the end keeps two cores
+        # busy.
         jobs=$((budget * ${_stage_weight[$name]} / width))
-        [ $jobs -ge 1 ] || jobs=1
+        [ $jobs -ge 2 ] || jobs=2
         _stage_state[$name]=running
         _stage_start[$name]=$(_stage_now)
         echo "stage $name: started ($jobs jobs)"

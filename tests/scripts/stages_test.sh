@@ -17,16 +17,16 @@ stage after_quick "quick" 'sleep 0.2; echo after quick'
 stage share "" 'echo "jobs=$INVOLUTE_JOBS"'
 stage -w 3 heavy "" 'echo "jobs=$INVOLUTE_JOBS"'
 status=0
-STAGE_JOBS=8 run_stages "$work/logs" >"$work/out" 2>&1 || status=$?
+STAGE_JOBS=12 run_stages "$work/logs" >"$work/out" 2>&1 || status=$?
 
 [ $status -ne 0 ] || fail "a failed stage, yet the runner exited 0"
 [ ! -e "$work/ran" ] || fail "a stage that needs a failed one ran"
 grep -q 'broken says why' "$work/out" || fail "the failed stage's log was not shown"
 grep -q 'quick ran' "$work/logs/quick.log" || fail "no log of the passing stage"
-# 8 jobs over the weights 1 + 1 + 1 + 3 of the four stages that start
-# together: 1 each, and 4 to the heavy one.
-grep -qx 'jobs=1' "$work/logs/share.log" || fail "share: not 1 job: $(cat "$work/logs/share.log")"
-grep -qx 'jobs=4' "$work/logs/heavy.log" || fail "heavy: not 4 jobs: $(cat "$work/logs/heavy.log")"
+# 12 jobs over the weights 1 + 1 + 1 + 3 of the four stages that start
+# together: 2 each, and 6 to the heavy one.
+grep -qx 'jobs=2' "$work/logs/share.log" || fail "share: not 2 jobs: $(cat "$work/logs/share.log")"
+grep -qx 'jobs=6' "$work/logs/heavy.log" || fail "heavy: not 6 jobs: $(cat "$work/logs/heavy.log")"
 for row in "quick +passed" "broken +failed" "after_broken +skipped" "after_quick +passed" \
   "all +FAILED"; do
   grep -Eq "^$row " "$work/out" || fail "the table has no row '$row'"
