@@ -167,7 +167,7 @@ check_tables() {
           else if (c == "{" && depth == base) {
             rows++
             rest = substr(line, i + 1); sub(/^[ \t]*/, "", rest)
-            if (rest !~ /^\./ && rest !~ /^\}/) positional++
+            if (rest != "" && rest !~ /^\./ && rest !~ /^\}/) positional++
           }
           depth++
         } else if (c == ")" || c == "}") {
