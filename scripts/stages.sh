@@ -2,11 +2,14 @@
 # have passed, its output in a log of its own, shown when it fails; at the
 # end one table of every stage's wall time. Sourced, not run.
 #
-#   stage [-w WEIGHT] NAME "NEEDS..." COMMAND...
+#   stage [-w WEIGHT] [-n NICE] NAME "NEEDS..." COMMAND...
 #                                      registers a stage; COMMAND runs in a
 #                                      shell of its own, with INVOLUTE_JOBS
 #                                      set to the stage's share of the jobs,
-#                                      WEIGHT (default 1) shares of it
+#                                      WEIGHT (default 1) shares of it, at
+#                                      the niceness NICE (default 0): where
+#                                      the cores are few, a stage others wait
+#                                      for goes first
 #   run_stages LOG_DIR                 runs them; returns 0 only when every
 #                                      stage ran and passed
 #
@@ -17,15 +20,22 @@
 
 _stage_names=()
 declare -A _stage_needs=() _stage_command=() _stage_state=() _stage_start=() _stage_end=()
-declare -A _stage_weight=()
+declare -A _stage_weight=() _stage_nice=()
 
 stage() {
-  local weight=1
-  [ "$1" = -w ] && { weight=$2; shift 2; }
+  local weight=1 nice=0
+  while :; do
+    case $1 in
+      -w) weight=$2; shift 2 ;;
+      -n) nice=$2; shift 2 ;;
+      *) break ;;
+    esac
+  done
   local name=$1 needs=$2
   shift 2
   _stage_names+=("$name")
   _stage_weight[$name]=$weight
+  _stage_nice[$name]=$nice
   _stage_needs[$name]=$needs
   _stage_command[$name]=$*
   _stage_state[$name]=waiting
@@ -122,7 +132,7 @@ run_stages() {
         # A process group of its own (setsid), so that it can be ended whole.
         # Its processor time, user and system, of every process it waited
         # for: `times` of the shell that ran it, into $logs/$name.cpu.
-        INVOLUTE_JOBS=$jobs setsid -w bash -c '(eval "$1"); s=$?; times >"$2"; exit $s' \
+        INVOLUTE_JOBS=$jobs setsid -w nice -n "${_stage_nice[$name]}" bash -c '(eval "$1"); s=$?; times >"$2"; exit $s' \
           stage "${_stage_command[$name]}" "$logs/$name.cpu" </dev/null >"$logs/$name.log" 2>&1 &
         _stage_pid[$name]=$!
       done

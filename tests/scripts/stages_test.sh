@@ -15,7 +15,7 @@ stage broken "" 'echo broken says why; exit 3'
 stage after_broken "broken" 'echo must not run; touch '"$work"'/ran'
 stage after_quick "quick" 'sleep 0.2; echo after quick'
 stage share "" 'echo "jobs=$INVOLUTE_JOBS"'
-stage -w 3 heavy "" 'echo "jobs=$INVOLUTE_JOBS"'
+stage -w 3 -n 5 heavy "" 'echo "jobs=$INVOLUTE_JOBS nice=$(nice)"'
 status=0
 STAGE_JOBS=12 run_stages "$work/logs" >"$work/out" 2>&1 || status=$?
 
@@ -26,7 +26,9 @@ grep -q 'quick ran' "$work/logs/quick.log" || fail "no log of the passing stage"
 # 12 jobs over the weights 1 + 1 + 1 + 3 of the four stages that start
 # together: 2 each, and 6 to the heavy one.
 grep -qx 'jobs=2' "$work/logs/share.log" || fail "share: not 2 jobs: $(cat "$work/logs/share.log")"
-grep -qx 'jobs=6' "$work/logs/heavy.log" || fail "heavy: not 6 jobs: $(cat "$work/logs/heavy.log")"
+niced=$(($(nice) + 5 > 19 ? 19 : $(nice) + 5))
+grep -qx "jobs=6 nice=$niced" "$work/logs/heavy.log" ||
+  fail "heavy: not 6 jobs at 5 more niceness: $(cat "$work/logs/heavy.log")"
 for row in "quick +passed" "broken +failed" "after_broken +skipped" "after_quick +passed" \
   "all +FAILED"; do
   grep -Eq "^$row " "$work/out" || fail "the table has no row '$row'"
