@@ -6,17 +6,17 @@
 
 #include "app/qt_display.h"
 
-#include "computation/fp_setting.h"
-#include "computation/separators.h"
+#include "platform/fp_setting.h"
 #include "platform/platform.h"
+#include "platform/separators.h"
 #include "qt/tform1.h"
 #include "qt/translations.h"
 
 int main(int argc, char* argv[]) {
   // Before any of the program's own work: the floating-point setting, then
   // the separators of the regional settings the program was started with.
-  computation::ApplyFloatingPointSetting();
-  const computation::Separators separators = computation::LoadSeparators();
+  platform::ApplyFloatingPointSetting();
+  const computation::Separators separators = platform::LoadSeparators();
 
   // Without a display Qt would abort, after five lines about plugins: one
   // line of what is missing instead, and the exit status of a failed start.

@@ -3,9 +3,9 @@
 
 #include <exception>
 
-#include "computation/fp_setting.h"
-#include "computation/separators.h"
+#include "platform/fp_setting.h"
 #include "platform/platform.h"
+#include "platform/separators.h"
 #include "win32/error_box.h"
 #include "win32/message_loop.h"
 #include "win32/tform1.h"
@@ -14,8 +14,8 @@
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   // Before any of the program's own work: the floating-point setting, then
   // the separators of the regional settings the program was started with.
-  computation::ApplyFloatingPointSetting();
-  const computation::Separators separators = computation::LoadSeparators();
+  platform::ApplyFloatingPointSetting();
+  const computation::Separators separators = platform::LoadSeparators();
   try {
     // The main window is created hidden, the first form; the About window's
     // window is built when it is first shown, so start-up does not wait for

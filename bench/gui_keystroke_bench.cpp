@@ -31,7 +31,7 @@
 #include <chrono>
 #include <memory>
 
-#include "computation/fp_setting.h"
+#include "platform/fp_setting.h"
 #include "qt/tform1.h"
 
 namespace {
@@ -127,7 +127,7 @@ BENCHMARK(BM_TabBetweenFields)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  computation::ApplyFloatingPointSetting();
+  platform::ApplyFloatingPointSetting();
   QApplication app(argc, argv);
   TForm1 form(computation::Separators{U'.', U','});
   form.show();

@@ -1,25 +1,16 @@
-// FindAlfa against three other ways of solving tan(a) - a = X, and Involute
-// against the C library's tangent.
+// FindAlfa and Involute, each against its baseline from the C library's
+// tangent.
 //
-//   TanlFindAlfa  the solver as it was before Involute was rounded correctly,
-//                 kept here only as the baseline: the same start value and
-//                 Halley step, but the residual from the C library's tanl
-//                 (of the complement above 45 degrees) and the start value's
-//                 cube root from cbrt.
-//   TanlInvolute  tanl(x) - x, the involute as it was, the baseline of
-//                 Involute.
-//   OldFindAlfa   the program's first solver, kept here only as the baseline:
-//                 Newton in doubles from 80 degrees, tangent as sinl / cosl,
-//                 stopping on an absolute residual below Eps = 1e-6.
-//   Boost         boost::math::tools::newton_raphson_iterate on the same
-//                 function in extended precision, asked for all 53 bits of a
-//                 double; from 80 degrees, and from FindAlfa's own start value.
+//   TanlFindAlfa  the same start value (the program's tables) and Halley
+//                 step, but the residual from the C library's tanl (of the
+//                 complement above 45 degrees) and the start value's cube
+//                 root from cbrt: what the program's own arithmetic costs.
+//   TanlInvolute  tanl(x) - x, the baseline of Involute.
 //
-// Each benchmark also reports max_rel_err: the largest |a / a_FindAlfa - 1|
-// over its X > 0 (FindAlfa is within 1.2e-16 of the true root, see its tests).
+// Each solver's benchmark also reports max_rel_err: the largest
+// |a / a_FindAlfa - 1| over its X > 0 (FindAlfa is within 1.2e-16 of the true
+// root, see its tests).
 #include <benchmark/benchmark.h>
-
-#include <boost/math/tools/roots.hpp>
 
 #include <algorithm>
 #include <iterator>
@@ -28,7 +19,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <limits>
-#include <utility>
 #include <vector>
 
 #include "computation/involute.h"
@@ -41,45 +31,18 @@ using computation::kRadiansPerDegree;
 
 constexpr double kEps = computation::kSolverTolerance;  // what the window passes
 
-// --- The tanl-based solver and involute, as they were ----------------------
+// --- The tanl-based solver ------------------------------------------------
 namespace tanl_based {
 
 using computation::kInvoluteMax;
 using computation::kInvoluteMin;
 
-// --- Start value -----------------------------------------------------------
-//
-// With y = cbrt(3 X) the root is an odd, smooth function of y:
-// a = y - 2/15 y^3 + 3/175 y^5 - 2/1575 y^7 - ..., and 0 <= y <= cbrt(12)
-// = 2.2894 over the domain. It is approximated by Chebyshev fits on pieces of
-// width 0.6 in y, each good to a relative 8e-10: near zero as y * Q(y^2), so
-// that the start value keeps its relative accuracy down to the subnormals;
-// above as a polynomial in y minus the centre of the piece.
-
-constexpr double kPieceWidthInverse = 1 / 0.6;
-
-// a / y as a polynomial in y^2, 0 <= y <= 0.6.
-constexpr double kNearZero[] = {
-    1.0000000000047622,     -0.13333333428233476,   0.017142887744428223,
-    -0.0012702014808301987, -7.724930435973573e-05, 3.395387705113362e-05,
-};
-
-struct Piece {
-  double centre;
-  double coefficient[8];  // of (y - centre)^0 .. ^7
-};
-
-constexpr Piece kPieces[] = {
-    {0.8999999999999999,  // 0.6 <= y <= 1.2
-     {0.8122956746002986, 0.727338710705606, -0.25142170306093425, -0.024863559803459206,
-      0.04372388312060477, -0.003950780421526113, -0.00573691386660793, 0.0008610314424004577}},
-    {1.5,  // 1.2 <= y <= 1.8
-     {1.1579396735079102, 0.4317115296018046, -0.21931305552231037, 0.04743033189546527,
-      0.012530472911820675, -0.011806984114885987, 0.0017505224767953773, 0.0013554087519282781}},
-    {2.044714242553332,  // 1.8 <= y <= cbrt(12)
-     {1.3362912418229942, 0.23861585091751714, -0.13523509278918402, 0.04816968570645382,
-      -0.007556729748361394, -0.002796617275685998, 0.0023232852933612533, -0.0006099665300389432}},
-};
+// --- Start value: the program's tables (computation/involute_detail.h) in
+// double arithmetic, the cube root from cbrt.
+using computation::detail::kNearZero;
+using computation::detail::kPieces;
+using computation::detail::kPieceWidth;
+using computation::detail::Piece;
 
 template <std::size_t N>
 constexpr double Horner(const double (&c)[N], double t) {
@@ -144,15 +107,13 @@ Tangent TangentOf(Extended d) {
 
 double StartAngle(double X) {
   const double y = std::cbrt(3 * X);
-  const int k = static_cast<int>(y * kPieceWidthInverse);
+  const int k = static_cast<int>(y / kPieceWidth);
   if (k == 0) return y * Horner(kNearZero, y * y);
   const Piece& p = kPieces[std::min<std::size_t>(k, std::size(kPieces)) - 1];
   return Horner(p.coefficient, y - p.centre);
 }
 
-template <bool kCount>
-double Solve(double X, double Eps, int* passes) {
-  if (kCount) *passes = 0;
+double Solve(double X, double Eps) {
   // Quiet comparisons: a NaN X must not raise the invalid-operation flag.
   if (!(std::isgreaterequal(X, kInvoluteMin) && std::islessequal(X, kInvoluteMax)))
     return std::numeric_limits<double>::quiet_NaN();
@@ -161,7 +122,6 @@ double Solve(double X, double Eps, int* passes) {
   const Extended x = X;
   Extended d = StartAngle(X);
   for (int pass = 1; pass <= computation::detail::kMaxPasses; ++pass) {
-    if (kCount) *passes = pass;
     // Halley's step for f(d) = tan(d) - d - X, with f' = T^2 and
     // f'' = 2 T (1 + T^2), T = tan(d):
     //   c = 2 f f' / (2 f'^2 - f f'') = f T / (T^3 - f (1 + T^2)).
@@ -180,37 +140,8 @@ double Solve(double X, double Eps, int* passes) {
 
 }  // namespace tanl_based
 
-double OldFindAlfa(double X, double Eps) {
-  if (X < 0 || X > 4) return 0;
-  double d = 1.3962634015954636;  // 80 degrees
-  double e;
-  do {
-    Extended t = sinl(d) / cosl(d);
-    e = static_cast<double>(t - d - X);
-    t = sinl(d) / cosl(d);
-    d = static_cast<double>(d - e / (t * t));
-  } while (std::fabs(e) >= Eps);
-  return static_cast<double>(d / kRadiansPerDegree);
-}
-
-double BoostFindAlfa(double X, Extended guess) {
-  std::uintmax_t iterations = 200;
-  const auto f = [X](Extended d) {
-    const Extended t = tanl(d);
-    return std::make_pair(t - d - X, t * t);
-  };
-  const Extended d = boost::math::tools::newton_raphson_iterate(
-      f, guess, Extended{0}, Extended{1.5}, std::numeric_limits<double>::digits, iterations);
-  return static_cast<double>(d / kRadiansPerDegree);
-}
-
-double BoostFrom80(double X) { return BoostFindAlfa(X, 80 * kRadiansPerDegree); }
-double BoostFromStart(double X) {
-  return X == 0 ? 0 : BoostFindAlfa(X, computation::detail::StartAngle(X));
-}
 double FindAlfa(double X) { return computation::FindAlfa(X, kEps); }
-double Old(double X) { return OldFindAlfa(X, kEps); }
-double TanlFindAlfa(double X) { return tanl_based::Solve<false>(X, kEps, nullptr); }
+double TanlFindAlfa(double X) { return tanl_based::Solve(X, kEps); }
 
 // 1024 X evenly from 0 to 4, both ends included.
 const std::vector<double>& Spread() {
@@ -241,14 +172,8 @@ void RunOver(benchmark::State& state, double (*solve)(double), const std::vector
 
 void BM_FindAlfa_Spread(benchmark::State& s) { RunOver(s, FindAlfa, Spread()); }
 void BM_TanlFindAlfa_Spread(benchmark::State& s) { RunOver(s, TanlFindAlfa, Spread()); }
-void BM_OldFindAlfa_Spread(benchmark::State& s) { RunOver(s, Old, Spread()); }
-void BM_BoostFrom80_Spread(benchmark::State& s) { RunOver(s, BoostFrom80, Spread()); }
-void BM_BoostFromStart_Spread(benchmark::State& s) { RunOver(s, BoostFromStart, Spread()); }
 BENCHMARK(BM_FindAlfa_Spread);
 BENCHMARK(BM_TanlFindAlfa_Spread);
-BENCHMARK(BM_OldFindAlfa_Spread);
-BENCHMARK(BM_BoostFrom80_Spread);
-BENCHMARK(BM_BoostFromStart_Spread);
 
 // Single X, by the argument's index: the smallest subnormal, a tiny X, the
 // series side of the residual (X < 3.35e-4, the angle below 0.1 rad), just
@@ -265,8 +190,6 @@ void BM_At(benchmark::State& state) {
 }
 BENCHMARK(BM_At<FindAlfa>)->Name("BM_FindAlfa_At")->DenseRange(0, 5);
 BENCHMARK(BM_At<TanlFindAlfa>)->Name("BM_TanlFindAlfa_At")->DenseRange(0, 5);
-BENCHMARK(BM_At<Old>)->Name("BM_OldFindAlfa_At")->DenseRange(0, 5);
-BENCHMARK(BM_At<BoostFrom80>)->Name("BM_BoostFrom80_At")->DenseRange(0, 5);
 
 // Involute and tanl(x) - x over 1024 angles evenly from 0 to 90 degrees,
 // both included; and over 1024 angles log-spaced from 1e-10 to 1 degree,

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "computation/fp_setting.h"
 #include "fields/linked_fields.h"
+#include "platform/fp_setting.h"
 #include "tests/support/fake_field.h"
 
 namespace {
@@ -19,7 +19,7 @@ using fields::testing::SetLog;
 enum class Edited { Alfa, inv };
 
 void Keystroke(benchmark::State& state, Edited edited, const std::string& text) {
-  computation::ApplyFloatingPointSetting();
+  platform::ApplyFloatingPointSetting();
   SetLog log;
   FakeField Alfa("Alfa", "", log);
   FakeField inv("inv", "", log);

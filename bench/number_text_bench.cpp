@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "computation/angle_text.h"
-#include "computation/fp_setting.h"
 #include "computation/number_text.h"
 #include "computation/number_text_detail.h"
+#include "platform/fp_setting.h"
 
 namespace {
 
@@ -148,7 +148,7 @@ BENCHMARK(BM_FormatDms);
 }  // namespace
 
 int main(int argc, char** argv) {
-  computation::ApplyFloatingPointSetting();
+  platform::ApplyFloatingPointSetting();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "computation/field_texts.h"
-#include "computation/fp_setting.h"
+#include "platform/fp_setting.h"
 #include "computation/number_text.h"
 #include "fields/table_model.h"
 
@@ -67,7 +67,7 @@ BENCHMARK(BM_FormatNumberFloor)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  computation::ApplyFloatingPointSetting();
+  platform::ApplyFloatingPointSetting();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

@@ -18,7 +18,7 @@
 #include <memory>
 
 #include "computation/field_texts.h"
-#include "computation/fp_setting.h"
+#include "platform/fp_setting.h"
 #include "qt/tform3.h"
 
 #include <QLineEdit>
@@ -77,7 +77,7 @@ BENCHMARK(BM_OpenEmptyWindowFloor)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  computation::ApplyFloatingPointSetting();
+  platform::ApplyFloatingPointSetting();
   QApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -29,7 +29,6 @@ namespace computation {
 
 #ifdef INVOLUTE_SOFT_EXTENDED
 using Extended = SoftExtended;
-inline constexpr bool kExtendedInHardware = false;
 // The core's constants (the powers of ten, pi/180) are written as long double
 // literals with 64-bit significands: a long double narrower than that (a
 // plain double, as on MSVC or Apple's ARM64) would round them before
@@ -40,7 +39,6 @@ static_assert(LDBL_MANT_DIG >= 64 && LDBL_MAX_EXP >= 16384,
               "(x87 or IEEE binary128).");
 #else
 using Extended = long double;
-inline constexpr bool kExtendedInHardware = true;
 static_assert(std::numeric_limits<Extended>::is_iec559);
 #endif
 
@@ -84,9 +82,8 @@ inline Extended FromBits(ExtendedBits bits) noexcept {
 
 // The classification and sign functions the core needs, for either Extended:
 // what std::isnan, std::isinf, std::isfinite, std::signbit, std::fabs, std::fpclassify
-// (FP_NAN, FP_INFINITE, FP_ZERO, FP_SUBNORMAL, FP_NORMAL) and the quiet
-// comparison std::islessequal give for long double. None raises a
-// floating-point flag, not even for a NaN.
+// (FP_NAN, FP_INFINITE, FP_ZERO, FP_SUBNORMAL, FP_NORMAL) give for long
+// double. None raises a floating-point flag, not even for a NaN.
 #ifdef INVOLUTE_SOFT_EXTENDED
 constexpr bool IsNan(Extended v) noexcept { return v.isNan(); }
 constexpr bool IsInf(Extended v) noexcept { return v.isInf(); }
@@ -99,7 +96,6 @@ constexpr int Classify(Extended v) noexcept {
   if (v.isZero()) return FP_ZERO;
   return v.isSubnormal() ? FP_SUBNORMAL : FP_NORMAL;
 }
-constexpr bool IsLessEqual(Extended a, Extended b) noexcept { return a <= b; }
 #else
 inline bool IsNan(Extended v) noexcept { return std::isnan(v); }
 inline bool IsInf(Extended v) noexcept { return std::isinf(v); }
@@ -107,7 +103,6 @@ inline bool IsFinite(Extended v) noexcept { return std::isfinite(v); }
 inline bool SignBit(Extended v) noexcept { return std::signbit(v); }
 inline Extended Abs(Extended v) noexcept { return std::fabs(v); }
 inline int Classify(Extended v) noexcept { return std::fpclassify(v); }
-inline bool IsLessEqual(Extended a, Extended b) noexcept { return std::islessequal(a, b); }
 #endif
 
 }  // namespace computation

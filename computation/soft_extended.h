@@ -6,9 +6,11 @@
 // explicit integer bit. + - * / and the conversions round to nearest, ties to
 // even, exactly as the x87 unit does with a 64-bit significand and every
 // exception masked: gradual underflow to subnormals, overflow to infinity,
-// and the x87 unit's NaN results (the "indefinite" for an invalid operation,
-// a NaN operand passed on quieted). So a program computing in SoftExtended
-// gets the same bits on every target as one computing in x87 long double.
+// and the x87 unit's NaN results for one NaN operand (the "indefinite" for
+// an invalid operation, a NaN operand passed on quieted); two NaN operands
+// (which the core never combines) follow PropagateNan's simpler rule. So a
+// program computing in SoftExtended gets the same bits on every target as one
+// computing in x87 long double.
 //
 // Everything is constexpr: constants written as long double literals are
 // converted (rounded once, to nearest) when the program is compiled. No
@@ -237,9 +239,11 @@ class SoftExtended {
     return FromFields(static_cast<std::uint16_t>((negative ? 0x8000 : 0) | biased), significand);
   }
 
-  // The x87 unit's NaN rule for two operands, one of them at least a NaN:
-  // a NaN operand quieted; of two NaNs the one with the larger significand,
-  // the first on equal significands.
+  // The NaN result of two operands, one of them at least a NaN: the NaN
+  // operand quieted, as the x87 unit gives it. Of two NaNs, the one with the
+  // larger significand (quiet bit set), the first on equal significands;
+  // there the x87 unit differs: of a quiet and a signalling NaN it gives the
+  // quiet one, and of equal significands of opposite signs the positive one.
   static constexpr SoftExtended PropagateNan(SoftExtended a, SoftExtended b) noexcept {
     const auto quiet = [](SoftExtended x) { return FromFields(x.se_, x.m_ | kQuietBit); };
     const bool a_nan = a.kind() == Kind::kNan, b_nan = b.kind() == Kind::kNan;

@@ -39,13 +39,11 @@ class FlagScope {
 // The involute of an angle read from Alfa, or nothing when the angle field
 // rejects it: outside kAngleMin <= a < kAngleLimit (written so that a NaN
 // fails as well; the pole is tested before the tangent is taken, not
-// recognised from its finite, negative value), or with an involute that is
-// not finite all the same.
+// recognised from its finite, negative value). Every angle below the pole
+// has a finite involute.
 std::optional<Extended> InvoluteOfAngle(Extended a) {
   if (!(a >= kAngleMin && a < kAngleLimit)) return std::nullopt;
-  const Extended X = computation::Involute(a * computation::kRadiansPerDegree);
-  if (!computation::IsFinite(X)) return std::nullopt;
-  return X;
+  return computation::Involute(a * computation::kRadiansPerDegree);
 }
 
 // Whether an angle text is in the degrees-minutes-seconds form: it has the

@@ -70,8 +70,7 @@ class LinkedFields {
   // has its pole there, so it has no finite value to show (the argument
   // a * pi/180, rounded to extended, even lands just past pi/2, where the
   // tangent is a huge negative number). Every angle read below 90 converts to an
-  // argument below pi/2 and so to a finite involute; a result that is not
-  // finite all the same is rejected too.
+  // argument below pi/2 and so to a finite involute.
   // Accepted: inv's text is set to FieldTexts::decimal(Involute(a * pi/180)),
   // the involute in extended precision at the chosen precision, and inv is
   // coloured black; Alfa ends black and keeps its text. Rejected: Alfa turns

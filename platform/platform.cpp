@@ -1,3 +1,4 @@
+// How the launch asks the window to be shown and which messages announce a settings change.
 #include "platform/platform.h"
 
 #if defined(_WIN32)

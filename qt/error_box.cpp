@@ -4,8 +4,8 @@
 #include <QMessageBox>
 #include <QString>
 
-#include "computation/fp_setting.h"
 #include "design/window_rules.h"
+#include "platform/fp_setting.h"
 
 namespace qt_window {
 
@@ -20,7 +20,7 @@ void ShowErrorBox(std::string_view message) {
   box->setAttribute(Qt::WA_QuitOnClose, false);
   box->setWindowModality(Qt::ApplicationModal);
   box->show();
-  computation::ApplyFloatingPointSetting();
+  platform::ApplyFloatingPointSetting();
 }
 
 }  // namespace qt_window

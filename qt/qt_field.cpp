@@ -15,6 +15,7 @@
 #include "computation/number_text.h"
 #include "design/accessible.h"
 #include "design/forms.h"
+#include "qt/contrast.h"
 #include "qt/error_box.h"
 #include "qt/design_text.h"
 #include "qt/event_watch.h"
@@ -26,20 +27,6 @@ constexpr double kReadable = 4.5;       // WCAG 2's contrast for ordinary text
 constexpr double kDistinguished = 3.0;  // and for large text or a UI component's state
 
 QColor Colour(design::Rgb rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
-
-// WCAG 2's relative luminance of an sRGB colour.
-double Luminance(const QColor& colour) {
-  const auto linear = [](double c) {
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
-         0.0722 * linear(colour.blueF());
-}
-
-double Contrast(const QColor& a, const QColor& b) {
-  const double la = Luminance(a), lb = Luminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 // `from` moved towards `to` by steps of a twentieth until it has `wanted`
 // contrast with `base`; `to` itself if no step has.

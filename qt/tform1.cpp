@@ -23,6 +23,7 @@
 #include "design/window_rules.h"
 #include "fields/linked_fields.h"
 #include "platform/platform.h"
+#include "platform/separators.h"
 #include "qt/accessibility.h"
 #include "qt/design_text.h"
 #include "qt/error_box.h"
@@ -267,7 +268,7 @@ void TForm1::showAsLaunched(platform::LaunchShow show) {
 computation::Separators TForm1::separators() const { return fields_->separators(); }
 
 void TForm1::reloadSeparators() {
-  if (fields_) fields_->setSeparators(computation::ReloadSeparators());
+  if (fields_) fields_->setSeparators(platform::ReloadSeparators());
   textsChanged();
 }
 

@@ -5,7 +5,7 @@
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libxcb1-dev dpkg-dev
   fonts-liberation fonts-dejavu-core qt6-translations-l10n)
 TEST_PACKAGES=("${BUILD_PACKAGES[@]}"
-  libgtest-dev libgmock-dev libbenchmark-dev libmpfr-dev libboost-dev libclang-common-14-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libmpfr-dev libclang-common-14-dev
   locales xvfb xauth openbox x11-utils
   desktop-file-utils appstream lintian file devscripts debhelper build-essential git
 )
@@ -82,8 +82,10 @@ ensure_locales() {
   locale-gen >/dev/null
 }
 
-# build_jobs: how many jobs a build or a test run starts, one per core.
-build_jobs() { nproc 2>/dev/null || echo 2; }
+# build_jobs: how many jobs a build or a test run starts: INVOLUTE_JOBS when
+# set (./test gives each of the stages it runs side by side its share), else
+# one per core.
+build_jobs() { echo "${INVOLUTE_JOBS:-$(nproc 2>/dev/null || echo 2)}"; }
 
 # use_test_fonts DIR: writes the tests' own fontconfig configuration into DIR
 # (scripts/test-fontconfig.sh: the project's fonts and rendering settings,

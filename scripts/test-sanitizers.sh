@@ -22,7 +22,7 @@ cmake --build --preset asan -j "$(build_jobs)"
 # needs ptrace, which some containers forbid; there it is turned off, loudly,
 # rather than failing every test.
 leaks=1
-if ASAN_OPTIONS=detect_leaks=1 "$build/tests/computation/fp_setting_test" --gtest_list_tests 2>&1 >/dev/null |
+if ASAN_OPTIONS=detect_leaks=1 "$build/tests/platform/fp_setting_test" --gtest_list_tests 2>&1 >/dev/null |
   grep -q 'LeakSanitizer has encountered a fatal error'; then
   echo "LeakSanitizer cannot run here (no ptrace); leak detection is off." >&2
   leaks=0

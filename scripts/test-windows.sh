@@ -29,8 +29,9 @@ since() { awk -v a="$1" -v b="$(now)" 'BEGIN { printf "%.1f", b - a }'; }
 start=$(now)
 
 # The preset windows: GoogleTest built from Debian's source for the target; the
-# tests that need MPFR (none for MinGW in Debian) left out; tests listed when
-# ctest runs, so that building needs no wine.
+# tests that need MPFR (none for MinGW in Debian) left out; each GoogleTest
+# executable one CTest test, so that building needs no wine and each
+# executable starts under wine once a run.
 cmake --preset windows -B "$build" >/dev/null
 cmake --build "$build" -j "$(build_jobs)"
 echo "Windows build: $(since "$start") s"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "computation/fp_setting.h"
 #include "design/window_rules.h"
+#include "platform/fp_setting.h"
 #include "win32/text.h"
 
 namespace win32_window {
@@ -81,7 +81,7 @@ void ShowErrorBox(std::string_view message) noexcept {
     // Not even the box could be made (no memory): the event is dropped, the
     // program goes on.
   }
-  computation::ApplyFloatingPointSetting();
+  platform::ApplyFloatingPointSetting();
 }
 
 namespace detail {

@@ -101,7 +101,6 @@ class FormBuilder {
   void alignToClient();
 
   HWND control(std::string_view name) const;
-  int dpi() const noexcept { return dpi_; }
   int scaled(int designPixels) const noexcept;
   HFONT font(const design::Font& font);
 

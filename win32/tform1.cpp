@@ -10,6 +10,7 @@
 #include "design/window_rules.h"
 #include "fields/linked_fields.h"
 #include "win32/dpi.h"
+#include "platform/separators.h"
 #include "win32/error_box.h"
 #include "win32/text.h"
 #include "win32/tform2.h"
@@ -190,7 +191,7 @@ computation::Separators TForm1::separators() const { return fields_->separators(
 
 void TForm1::reloadSeparators() {
   if (!fields_) return;
-  fields_->setSeparators(computation::ReloadSeparators());
+  fields_->setSeparators(platform::ReloadSeparators());
   if (table_) table_->setFieldTexts(fieldTexts());
 }
 

@@ -11,6 +11,7 @@
 #include "design/forms.h"
 #include "win32/accessibility.h"
 #include "win32/dpi.h"
+#include "win32/dib.h"
 #include "win32/error_box.h"
 #include "win32/resource_ids.h"
 #include "win32/text.h"
@@ -66,25 +67,6 @@ LRESULT CALLBACK MemoProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
 LRESULT CALLBACK OkButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
   if (message == BM_SETSTYLE && LOWORD(wParam) == BS_PUSHBUTTON) wParam = BS_DEFPUSHBUTTON;
   return ClassProcedure(window, message, wParam, lParam);
-}
-
-// A 32-bit top-down DIB section of `width` x `height`, its pixels at `*bits`.
-HBITMAP Dib(HDC dc, int width, int height, std::uint32_t** bits) {
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
-  void* pixels = nullptr;
-  HBITMAP made = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &pixels, nullptr, 0);
-  if (made && !pixels) {
-    DeleteObject(made);
-    made = nullptr;
-  }
-  *bits = static_cast<std::uint32_t*>(pixels);
-  return made;
 }
 
 // The check-mark glyph at `size` x `size` pixels followed by `gap`

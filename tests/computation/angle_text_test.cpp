@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "computation/fp_setting.h"
+#include "platform/fp_setting.h"
 #include "tests/support/extended_bits.h"
 #include "tests/support/mpfr_extended.h"
 
@@ -30,7 +30,7 @@ const Separators kRussian{U',', U'\u00A0'};
 
 class Environment : public ::testing::Environment {
  public:
-  void SetUp() override { ApplyFloatingPointSetting(); }
+  void SetUp() override { platform::ApplyFloatingPointSetting(); }
 };
 [[maybe_unused]] const auto* const kEnvironment =
     ::testing::AddGlobalTestEnvironment(new Environment);

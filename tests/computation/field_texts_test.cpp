@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "computation/fp_setting.h"
+#include "platform/fp_setting.h"
 #include "computation/involute.h"
 #include "tests/support/extended_bits.h"
 
@@ -21,7 +21,7 @@ const Separators kRussian{U',', U'\u00A0'};
 
 class Environment : public ::testing::Environment {
  public:
-  void SetUp() override { ApplyFloatingPointSetting(); }
+  void SetUp() override { platform::ApplyFloatingPointSetting(); }
 };
 [[maybe_unused]] const auto* const kEnvironment =
     ::testing::AddGlobalTestEnvironment(new Environment);

@@ -180,10 +180,8 @@ void PrintTo(const InverseRow& r, std::ostream* os) { *os << "X=" << r.X; }
 
 class FindAlfaTable : public testing::TestWithParam<InverseRow> {};
 
-// The true roots to 12 digits. From X = 0.001 up they are the angles the
-// window has always shown, to 12 digits or within 1e-10 degrees, so the
-// texts stay; below, the old solver stopped early (at X = 0 it gave 0.458
-// degrees) and the texts change.
+// The true roots to 12 digits (MPFR, 256 bits), and the texts the angle
+// field shows for them.
 TEST_P(FindAlfaTable, GivesTheRoot) {
   const InverseRow& row = GetParam();
   const double a = FindAlfa(row.X, kEps);
@@ -199,17 +197,22 @@ TEST_P(FindAlfaTable, GivesTheRoot) {
 
 INSTANTIATE_TEST_SUITE_P(
     Involutes, FindAlfaTable,
-    testing::Values(InverseRow{0.0, 0, "0.00"},   // was 0.457979160804, "0.46"
-                    InverseRow{-0.0, 0, "0.00"},  // the same, and +0 rather than -0
-                    InverseRow{1e-300, 8.26348133832e-99, "0.00"},  // was 0.457979160804, "0.46"
-                    InverseRow{0.00001, 1.78008393090, "1.78"},     // was 1.78029627526
-                    InverseRow{0.001, 8.24062422453, "8.24"},
-                    InverseRow{0.01, 17.5767722242, "17.58"},
-                    InverseRow{0.05, 29.3377203030, "29.34"},
-                    InverseRow{0.1, 36.1914218729, "36.19"},  // was 36.1914218730, 5e-11 off
-                    InverseRow{0.5, 55.8643701267, "55.86"}, InverseRow{1, 64.8741619370, "64.87"},
-                    InverseRow{2, 73.0173209715, "73.02"}, InverseRow{3, 77.0378381138, "77.04"},
-                    InverseRow{4, 79.4842693336, "79.48"}));
+    testing::Values(
+        // clang-format off
+        InverseRow{.X = 0.0,     .degrees = 0,                 .text = "0.00"},  // exactly +0
+        InverseRow{.X = -0.0,    .degrees = 0,                 .text = "0.00"},  // +0, not -0
+        InverseRow{.X = 1e-300,  .degrees = 8.26348133832e-99, .text = "0.00"},  // a = cbrt(3 X)
+        InverseRow{.X = 0.00001, .degrees = 1.78008393090,     .text = "1.78"},
+        InverseRow{.X = 0.001,   .degrees = 8.24062422453,     .text = "8.24"},
+        InverseRow{.X = 0.01,    .degrees = 17.5767722242,     .text = "17.58"},
+        InverseRow{.X = 0.05,    .degrees = 29.3377203030,     .text = "29.34"},
+        InverseRow{.X = 0.1,     .degrees = 36.1914218729,     .text = "36.19"},
+        InverseRow{.X = 0.5,     .degrees = 55.8643701267,     .text = "55.86"},
+        InverseRow{.X = 1,       .degrees = 64.8741619370,     .text = "64.87"},
+        InverseRow{.X = 2,       .degrees = 73.0173209715,     .text = "73.02"},
+        InverseRow{.X = 3,       .degrees = 77.0378381138,     .text = "77.04"},
+        InverseRow{.X = 4,       .degrees = 79.4842693336,     .text = "79.48"}));  // the top
+// clang-format on
 
 // The X the sweeps run over: log-spaced from the smallest subnormal to 0.01,
 // linear from 0.01 to 4, and the places where the solver changes method

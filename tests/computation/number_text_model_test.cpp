@@ -17,10 +17,10 @@
 #include <string>
 #include <vector>
 
-#include "computation/fp_setting.h"
 #include "computation/number_text.h"
 #include "computation/number_text_detail.h"
 #include "computation/number_text_powers.h"
+#include "platform/fp_setting.h"
 #include "tests/support/extended_bits.h"
 
 namespace computation {
@@ -36,7 +36,7 @@ using testing_bits::NextAfter;
 class Environment : public ::testing::Environment {
  public:
   void SetUp() override {
-    ApplyFloatingPointSetting();
+    platform::ApplyFloatingPointSetting();
     mpfr_set_emin(-16444);  // 2^-16445, the smallest denormal, is 0.1b * 2^-16444
     mpfr_set_emax(16384);
   }

@@ -6,8 +6,8 @@
 #include <ostream>
 #include <string>
 
-#include "computation/fp_setting.h"
 #include "computation/number_text_detail.h"
+#include "platform/fp_setting.h"
 #include "tests/support/extended_bits.h"
 
 namespace computation {
@@ -18,7 +18,7 @@ constexpr Extended kInf = std::numeric_limits<Extended>::infinity();
 // The program's floating-point setting for every test.
 class Environment : public ::testing::Environment {
  public:
-  void SetUp() override { ApplyFloatingPointSetting(); }
+  void SetUp() override { platform::ApplyFloatingPointSetting(); }
 };
 [[maybe_unused]] const auto* const kEnvironment =
     ::testing::AddGlobalTestEnvironment(new Environment);
@@ -266,11 +266,11 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{5728.00727134L, "5,728.01", "5" NB "728,01", "89.99 degrees"},
         FormatCase{1.63312393532e16, "1.63312E16", "1,63312E16", "90 degrees in doubles"},
         FormatCase{-3.98679762981e19L, "-3.9868E19", "-3,9868E19", "90 degrees, exact pi: 398680"},
-        FormatCase{1.78029627526, "1.78", "1,78", "angle for 0.00001"},
+        FormatCase{1.78008393090, "1.78", "1,78", "angle for 0.00001"},
         FormatCase{8.24062422453, "8.24", "8,24", "angle for 0.001"},
         FormatCase{17.5767722242, "17.58", "17,58", "angle for 0.01"},
         FormatCase{29.3377203030, "29.34", "29,34", "angle for 0.05"},
-        FormatCase{36.1914218730, "36.19", "36,19", "angle for 0.1"},
+        FormatCase{36.1914218729, "36.19", "36,19", "angle for 0.1"},
         FormatCase{55.8643701267, "55.86", "55,86", "angle for 0.5"},
         FormatCase{64.8741619370, "64.87", "64,87", "angle for 1"},
         FormatCase{73.0173209715, "73.02", "73,02", "angle for 2"},

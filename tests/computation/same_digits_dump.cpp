@@ -17,10 +17,10 @@
 
 #include "computation/angle_text.h"
 #include "computation/extended.h"
-#include "computation/fp_setting.h"
 #include "computation/involute.h"
 #include "computation/number_text.h"
 #include "computation/separators.h"
+#include "platform/fp_setting.h"
 #include "tests/computation/involute_hard_cases.h"
 
 namespace computation {
@@ -148,7 +148,7 @@ void Readings(Out& out, std::mt19937_64& random) {
       }
     } catch (const FloatingPointOverflow& e) {
       out.Text(e.what()).End();
-      ApplyFloatingPointSetting();
+      platform::ApplyFloatingPointSetting();
     }
   }
 }
@@ -199,7 +199,7 @@ int main(int argc, char** argv) {
     std::perror(argv[1]);
     return 1;
   }
-  computation::ApplyFloatingPointSetting();
+  platform::ApplyFloatingPointSetting();
   computation::Out out(file);
   std::mt19937_64 random(16);
   computation::Involutes(out, random);

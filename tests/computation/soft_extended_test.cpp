@@ -21,7 +21,7 @@
 #include "computation/number_text_powers.h"
 
 #if LDBL_MANT_DIG == 64 && (defined(__x86_64__) || defined(__i386__))
-#include "computation/fp_setting.h"
+#include "platform/fp_setting.h"
 #define INVOLUTE_TEST_AGAINST_X87 1
 #endif
 
@@ -312,7 +312,7 @@ long double HardApply(char op, long double a, long double b) {
 
 class AgainstX87 : public testing::Test {
  protected:
-  void SetUp() override { ApplyFloatingPointSetting(); }
+  void SetUp() override { platform::ApplyFloatingPointSetting(); }
 };
 
 TEST_F(AgainstX87, TheTablesAreTheUnitsResults) {

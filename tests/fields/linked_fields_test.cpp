@@ -12,9 +12,9 @@
 #include <string_view>
 #include <vector>
 
-#include "computation/fp_setting.h"
 #include "computation/involute.h"
 #include "computation/number_text.h"
+#include "platform/fp_setting.h"
 #include "tests/support/extended_bits.h"
 #include "tests/support/fake_field.h"
 #include "tests/support/paste_cases.h"
@@ -58,7 +58,7 @@ namespace {
 struct Rig {
   explicit Rig(Separators separators, std::string alfa0 = "7", std::string inv0 = "7")
       : Alfa("Alfa", std::move(alfa0), log), inv("inv", std::move(inv0), log) {
-    computation::ApplyFloatingPointSetting();
+    platform::ApplyFloatingPointSetting();
     linked.emplace(Alfa, inv, separators);
     testing::RouteChanges(Alfa, inv, *linked);
   }

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "computation/fp_setting.h"
+#include "platform/fp_setting.h"
 #include "computation/involute.h"
 #include "computation/number_text.h"
 #include "tests/support/fake_field.h"
@@ -26,7 +26,7 @@ const Separators kRussian{U',', U'\u00A0'};
 
 class TableModelTest : public ::testing::Test {
  protected:
-  void SetUp() override { computation::ApplyFloatingPointSetting(); }
+  void SetUp() override { platform::ApplyFloatingPointSetting(); }
   static TableModel Make(TableDirection direction, TableTexts texts, Separators s = kDot) {
     return TableModel(direction, texts, FieldTexts({}, s));
   }
@@ -389,7 +389,7 @@ TEST(RowCountText, RussianPluralForms) {
 
 // The three fields linked: colours, each direction's texts kept.
 TEST(TableFields, ColoursAndEachDirectionsOwnTexts) {
-  computation::ApplyFloatingPointSetting();
+  platform::ApplyFloatingPointSetting();
   testing::SetLog log;
   testing::FakeField From("From", "", log), To("To", "", log), Step("Step", "", log);
   TableFields table(From, To, Step, FieldTexts({}, kDot));

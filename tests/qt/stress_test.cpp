@@ -32,9 +32,10 @@
 #include <span>
 #include <string_view>
 
-#include "computation/fp_setting.h"
 #include "computation/number_text.h"
 #include "computation/separators.h"
+#include "platform/fp_setting.h"
+#include "platform/separators.h"
 #include "qt/tform1.h"
 #include "tests/support/field_oracle.h"
 #include "tests/support/window_cases.h"
@@ -170,7 +171,7 @@ class StressTest : public QObject {
 
  private slots:
   void initTestCase() {
-    computation::ApplyFloatingPointSetting();
+    platform::ApplyFloatingPointSetting();
     savedLcAll = qgetenv("LC_ALL");
     hadLcAll = qEnvironmentVariableIsSet("LC_ALL");
     // The offscreen platform warns each time a fixed-size window is shown;
@@ -362,7 +363,7 @@ void StressTest::randomEvents() {
       qputenv("LC_ALL", russian ? "ru_RU.UTF-8" : "C");
       QEvent change(QEvent::LocaleChange);
       QCoreApplication::sendEvent(qApp, &change);
-      QVERIFY2(form->separators() == computation::ReloadSeparators(),
+      QVERIFY2(form->separators() == platform::ReloadSeparators(),
                "the window reloads the separators");
       expected = before;
     } else {

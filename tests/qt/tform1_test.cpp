@@ -31,8 +31,9 @@
 #include <string>
 #include <string_view>
 
-#include "computation/fp_setting.h"
 #include "design/forms.h"
+#include "platform/fp_setting.h"
+#include "qt/contrast.h"
 #include "qt/tform1.h"
 #include "qt/tform2.h"
 #include "qt/translations.h"
@@ -53,18 +54,6 @@ QString ColourOf(const QLineEdit* edit) {
 const QString kBlack = QStringLiteral("#000000");
 const QString kRed = QStringLiteral("#ff0000");
 const QString kInherited = QStringLiteral("inherited");
-
-// WCAG 2's contrast ratio of two colours, from their relative luminances.
-double Contrast(const QColor& a, const QColor& b) {
-  const auto luminance = [](const QColor& c) {
-    const auto linear = [](double v) {
-      return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
-  };
-  const double la = luminance(a), lb = luminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 // An application palette by name: "default" (the platform's), "dark" (a
 // dark theme's: light text on dark fields) or "grey" (dark text on
@@ -489,7 +478,7 @@ void TForm1Test::overflowShowsTheErrorBoxAndTheProgramWorksOn() {
   if (QTest::currentTestFailed()) return;
   QVERIFY(expected.overflow());
   QCOMPARE(edit->text(), QString::fromStdString(std::string(keys)));  // handled to its end
-  QCOMPARE(computation::X87ControlWord(), computation::kX87ControlWord);
+  QCOMPARE(platform::X87ControlWord(), platform::kX87ControlWord);
 
   QPointer<QMessageBox> box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
   QVERIFY(box);
@@ -920,7 +909,7 @@ void TForm1Test::anOverflowWhileAChoiceIsAppliedShowsTheErrorBox() {
     activate();
     if (shown == 0) clickMenu(form_->N5, form_->N8);
   }
-  QCOMPARE(computation::X87ControlWord(), computation::kX87ControlWord);
+  QCOMPARE(platform::X87ControlWord(), platform::kX87ControlWord);
   // The menu keeps what the user chose, and the window works on.
   expectMenuShows({.decimals = 6});
   QCOMPARE(form_->inv->text(), QStringLiteral("1e5000"));
@@ -1184,8 +1173,8 @@ void TForm1Test::fieldTextReadableInEveryTheme() {
   const QColor rejected = form_->Alfa->palette().color(QPalette::Text);
   const QString shown = QStringLiteral("accepted %1, rejected %2 on %3")
                             .arg(accepted.name(), rejected.name(), base.name());
-  QVERIFY2(Contrast(accepted, base) >= 3.0, qPrintable(shown));
-  QVERIFY2(Contrast(rejected, base) >= 3.0, qPrintable(shown));
+  QVERIFY2(qt_window::Contrast(accepted, base) >= 3.0, qPrintable(shown));
+  QVERIFY2(qt_window::Contrast(rejected, base) >= 3.0, qPrintable(shown));
   QVERIFY2(accepted != rejected, qPrintable(shown));
   QVERIFY2(rejected.red() > rejected.green() + 64 && rejected.red() > rejected.blue() + 64,
            qPrintable(shown));  // still a red

@@ -40,7 +40,6 @@ inline Verdict Expect(bool angle, const std::string& text, computation::Separato
   if (angle) {
     if (!(r.value >= computation::kAngleMin && r.value < computation::kAngleLimit)) return v;
     const computation::Extended X = computation::Involute(r.value * computation::kRadiansPerDegree);
-    if (!computation::IsFinite(X)) return v;
     v.other = computation::FormatNumber(X, separators);
   } else {
     if (!(r.value >= computation::kInvoluteMin && r.value <= computation::kInvoluteMax)) return v;

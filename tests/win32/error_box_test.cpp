@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "computation/fp_setting.h"
+#include "platform/fp_setting.h"
 #include "tests/support/window_cases.h"
 #include "tests/win32/form1_fixture.h"
 #include "tests/win32/window_test.h"
@@ -95,7 +95,7 @@ TEST_P(ErrorBoxTest, OwnedByTheMainWindowAndTypingGoesOnInTheField) {
   EXPECT_FALSE(seen.exStyle & WS_EX_APPWINDOW);  // owned: no taskbar button of its own
   EXPECT_FALSE(seen.mainEnabled);                // task-modal
   EXPECT_EQ(seen.aboutEnabled, !c.aboutOpen);    // a hidden window is left alone
-  EXPECT_EQ(computation::X87ControlWord(), computation::kX87ControlWord);
+  EXPECT_EQ(platform::X87ControlWord(), platform::kX87ControlWord);
 
   // No click, no activation by the test: the window and the field are back.
   EXPECT_TRUE(PumpUntil([&] { return GetForegroundWindow() == form_->Form1; }, 3000));

@@ -17,6 +17,7 @@
 #include "design/window_rules.h"
 #include "tests/win32/window_test.h"
 #include "win32/dpi.h"
+#include "win32/dib.h"
 #include "win32/form_builder.h"
 #include "win32/resource_ids.h"
 #include "win32/tform1.h"
@@ -311,25 +312,17 @@ TEST(Resources, VersionManifestAndIcons) {
 
 // What `icon` draws at `size` x `size` over white, pixel by pixel.
 std::vector<std::uint32_t> PixelsOf(HICON icon, int size) {
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = size;
-  info.bmiHeader.biHeight = -size;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
-  void* bits = nullptr;
+  std::uint32_t* bits = nullptr;
   HDC dc = CreateCompatibleDC(nullptr);
-  HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HBITMAP bitmap = win32_window::Dib(dc, size, size, &bits);
   std::vector<std::uint32_t> pixels;
-  if (bitmap && bits) {
+  if (bitmap) {
     HGDIOBJ previous = SelectObject(dc, bitmap);
     RECT all{0, 0, size, size};
     FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
     DrawIconEx(dc, 0, 0, icon, size, size, 0, nullptr, DI_NORMAL);
     GdiFlush();
-    const auto* first = static_cast<const std::uint32_t*>(bits);
-    pixels.assign(first, first + static_cast<size_t>(size) * size);
+    pixels.assign(bits, bits + static_cast<size_t>(size) * size);
     SelectObject(dc, previous);
     DeleteObject(bitmap);
   }

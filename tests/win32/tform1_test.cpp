@@ -15,10 +15,10 @@
 #include <utility>
 #include <vector>
 
-#include "computation/fp_setting.h"
 #include "design/forms.h"
 #include "design/window_rules.h"
 #include "tests/support/choice_cases.h"
+#include "platform/fp_setting.h"
 #include "tests/support/window_cases.h"
 #include "tests/win32/form1_fixture.h"
 #include "tests/win32/window_test.h"
@@ -201,7 +201,7 @@ TEST_P(OverflowTest, ShowsTheErrorBoxAndTheProgramWorksOn) {
   EXPECT_TRUE(seen.mainWindowDisabled);  // task-modal
   EXPECT_TRUE(IsWindowEnabled(form_->Form1));
   expectFields(expected, "after the overflow");  // the handler stopped after its first step
-  EXPECT_EQ(computation::X87ControlWord(), computation::kX87ControlWord);
+  EXPECT_EQ(platform::X87ControlWord(), platform::kX87ControlWord);
 
   // The program works on: the next keys convert as before.
   ASSERT_TRUE(Activate(form_->Form1));

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "computation/field_texts.h"
-#include "computation/fp_setting.h"
+#include "platform/fp_setting.h"
 #include "design/forms.h"
 #include "tests/support/choice_cases.h"
 #include "tests/win32/form1_fixture.h"
@@ -294,7 +294,7 @@ TEST_F(ViewMenuTest, AnOverflowWhileAChoiceIsAppliedShowsTheErrorBox) {
     Pump();
     ASSERT_TRUE(Activate(form_->Form1));
   }
-  EXPECT_EQ(computation::X87ControlWord(), computation::kX87ControlWord);
+  EXPECT_EQ(platform::X87ControlWord(), platform::kX87ControlWord);
   ExpectMenuShows(form_->N5, {.decimals = 6});
   EXPECT_EQ(TextOf(form_->inv), L"1e5000");
   EXPECT_EQ(TextColourOf(form_->inv), kBlack);

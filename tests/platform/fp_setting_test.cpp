@@ -1,4 +1,5 @@
-#include "computation/fp_setting.h"
+// The floating-point setting from any state the control words can be left in.
+#include "platform/fp_setting.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,7 @@
 #include <limits>
 #include <ostream>
 
-namespace computation {
+namespace platform {
 namespace {
 
 #if defined(__x86_64__) || defined(__i386__)
@@ -47,13 +48,18 @@ TEST_P(FloatingPointSetting, IsRestoredFromAnyState) {
 
 INSTANTIATE_TEST_SUITE_P(
     States, FloatingPointSetting,
-    testing::Values(Disturbed{0x037F, 0x1F80, "already the setting"},
-                    Disturbed{0x027F, 0x1F80, "53-bit significand (MSVC's default)"},
-                    Disturbed{0x0A7F, 0x5F80, "round upward on both units"},
-                    Disturbed{0x0C7F, 0x7F80, "24-bit significand, round toward zero"},
-                    Disturbed{0x0372, 0x1980, "invalid, division by zero, overflow unmasked"},
-                    Disturbed{0x0340, 0x0000, "every exception unmasked"},
-                    Disturbed{0x037F, 0x9FC0, "flush to zero and denormals are zero"}));
+    testing::Values(
+        Disturbed{.control = 0x037F, .mxcsr = 0x1F80, .why = "already the setting"},
+        Disturbed{.control = 0x027F, .mxcsr = 0x1F80, .why = "53-bit significand (MSVC's default)"},
+        Disturbed{.control = 0x0A7F, .mxcsr = 0x5F80, .why = "round upward on both units"},
+        Disturbed{
+            .control = 0x0C7F, .mxcsr = 0x7F80, .why = "24-bit significand, round toward zero"},
+        Disturbed{.control = 0x0372,
+                  .mxcsr = 0x1980,
+                  .why = "invalid, division by zero, overflow unmasked"},
+        Disturbed{.control = 0x0340, .mxcsr = 0x0000, .why = "every exception unmasked"},
+        Disturbed{
+            .control = 0x037F, .mxcsr = 0x9FC0, .why = "flush to zero and denormals are zero"}));
 
 TEST(FloatingPointSetting, ConstantsNameTheSetting) {
   EXPECT_EQ(kX87ControlWord, 0x037Fu);
@@ -108,15 +114,23 @@ TEST_P(MaskedException, SetsItsFlagWithoutATrap) {
 
 INSTANTIATE_TEST_SUITE_P(
     Operations, MaskedException,
-    testing::Values(MaskedCase{[] { return g_largest * 2; }, FE_OVERFLOW, "x87 overflow"},
-                    MaskedCase{[] { return 1 / g_zero; }, FE_DIVBYZERO, "x87 division by zero"},
-                    MaskedCase{[] { return g_zero / g_zero; }, FE_INVALID, "x87 invalid"},
-                    MaskedCase{[]() -> long double { return g_largest_double * 2; }, FE_OVERFLOW,
-                               "SSE overflow"},
-                    MaskedCase{[]() -> long double { return 1 / g_zero_double; }, FE_DIVBYZERO,
-                               "SSE division by zero"},
-                    MaskedCase{[]() -> long double { return g_zero_double / g_zero_double; },
-                               FE_INVALID, "SSE invalid"}));
+    testing::Values(
+        MaskedCase{
+            .operation = [] { return g_largest * 2; }, .flag = FE_OVERFLOW, .why = "x87 overflow"},
+        MaskedCase{.operation = [] { return 1 / g_zero; },
+                   .flag = FE_DIVBYZERO,
+                   .why = "x87 division by zero"},
+        MaskedCase{
+            .operation = [] { return g_zero / g_zero; }, .flag = FE_INVALID, .why = "x87 invalid"},
+        MaskedCase{.operation = []() -> long double { return g_largest_double * 2; },
+                   .flag = FE_OVERFLOW,
+                   .why = "SSE overflow"},
+        MaskedCase{.operation = []() -> long double { return 1 / g_zero_double; },
+                   .flag = FE_DIVBYZERO,
+                   .why = "SSE division by zero"},
+        MaskedCase{.operation = []() -> long double { return g_zero_double / g_zero_double; },
+                   .flag = FE_INVALID,
+                   .why = "SSE invalid"}));
 
 #elif defined(__aarch64__)
 
@@ -145,13 +159,13 @@ TEST_P(FloatingPointSetting, IsRestoredFromAnyState) {
   EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), 0) << GetParam().why;
 }
 
-INSTANTIATE_TEST_SUITE_P(States, FloatingPointSetting,
-                         testing::Values(Disturbed{0x0000000, "already the setting"},
-                                         Disturbed{0x0400000,
-                                                   "round toward plus infinity (RMode 01)"},
-                                         Disturbed{0x0C00000, "round toward zero (RMode 11)"},
-                                         Disturbed{0x1000000, "flush to zero (FZ)"},
-                                         Disturbed{0x2000000, "default NaN (DN)"}));
+INSTANTIATE_TEST_SUITE_P(
+    States, FloatingPointSetting,
+    testing::Values(Disturbed{.control = 0x0000000, .why = "already the setting"},
+                    Disturbed{.control = 0x0400000, .why = "round toward plus infinity (RMode 01)"},
+                    Disturbed{.control = 0x0C00000, .why = "round toward zero (RMode 11)"},
+                    Disturbed{.control = 0x1000000, .why = "flush to zero (FZ)"},
+                    Disturbed{.control = 0x2000000, .why = "default NaN (DN)"}));
 
 // Subnormal doubles survive: the solver's start value works in double.
 TEST(FloatingPointSetting, KeepsSubnormalDoubles) {
@@ -165,4 +179,4 @@ TEST(FloatingPointSetting, KeepsSubnormalDoubles) {
 #endif
 
 }  // namespace
-}  // namespace computation
+}  // namespace platform

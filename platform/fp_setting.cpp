@@ -1,11 +1,12 @@
-#include "computation/fp_setting.h"
+// The floating-point control words set with the processor's own instructions.
+#include "platform/fp_setting.h"
 
 #if !(defined(__GNUC__) && \
       (((defined(__x86_64__) || defined(__i386__)) && defined(__SSE__)) || defined(__aarch64__)))
 #error "The floating-point setting is written for GCC or Clang on x86 with SSE and on AArch64."
 #endif
 
-namespace computation {
+namespace platform {
 
 #if defined(__aarch64__)
 
@@ -46,4 +47,4 @@ unsigned SseControlStatus() noexcept {
 
 #endif
 
-}  // namespace computation
+}  // namespace platform

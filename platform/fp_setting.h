@@ -1,7 +1,7 @@
 // The floating-point setting under which the program computes.
 #pragma once
 
-namespace computation {
+namespace platform {
 
 #if defined(__x86_64__) || defined(__i386__)
 // x87 control word of the setting: all six exceptions masked (bits 0-5),
@@ -50,4 +50,4 @@ unsigned SseControlStatus() noexcept;
 unsigned long long Aarch64Fpcr() noexcept;
 #endif
 
-}  // namespace computation
+}  // namespace platform
