@@ -1,7 +1,7 @@
 // One keystroke in the real main window beside the same keystroke in the
 // floor, a bare QLineEdit in a QMainWindow of the same process: QLineEdit's
 // own editing and, in the real window, the change handler (read, convert,
-// format), the write into the other field and both colours. The windows run
+// format), the write into the other field and both colors. The windows run
 // on the offscreen platform; the events are QTest's, delivered synchronously,
 // so the time of one keyClick is the time the program takes to handle that
 // key. Each case types one key into a field prepared with a text, and takes it

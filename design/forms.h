@@ -71,9 +71,9 @@ struct Font {
   Charset charset = Charset::Default;
 };
 
-// A colour the design names: fixed ones by value, the rest by the system's
-// colour that a front end looks up (the button face of a form, the window
-// background of a field, the active-border colour of the About memo).
+// A color the design names: fixed ones by value, the rest by the system's
+// color that a front end looks up (the button face of a form, the window
+// background of a field, the active-border color of the About memo).
 enum class SystemColor : std::uint8_t { ButtonFace, Window, WindowText, ActiveBorder };
 
 struct Rgb {
@@ -81,7 +81,7 @@ struct Rgb {
   friend constexpr bool operator==(const Rgb&, const Rgb&) = default;
 };
 
-// The text colours of a field: accepted or computed, and rejected.
+// The text colors of a field: accepted or computed, and rejected.
 inline constexpr Rgb kAcceptedText{0, 0, 0};
 inline constexpr Rgb kRejectedText{255, 0, 0};
 

@@ -201,7 +201,7 @@ QWidget* FormBuilder::make(const design::Control& control, QWidget* parent) cons
       memo->setTabChangesFocus(true);
       // Under a light theme (fields light enough for black) the design's
       // background with the design's black on it; under a dark one the
-      // theme's own field colours, as every other text box has them, instead
+      // theme's own field colors, as every other text box has them, instead
       // of a light box that glares. Followed at each change of theme.
       const auto follow = [memo, background = control.background] {
         const QPalette theme = QGuiApplication::palette();

@@ -387,8 +387,8 @@ TEST(RowCountText, RussianPluralForms) {
   for (const Case& c : cases) EXPECT_EQ(RowCountText(c.count), c.text) << c.count;
 }
 
-// The three fields linked: colours, each direction's texts kept.
-TEST(TableFields, ColoursAndEachDirectionsOwnTexts) {
+// The three fields linked: colors, each direction's texts kept.
+TEST(TableFields, ColorsAndEachDirectionsOwnTexts) {
   platform::ApplyFloatingPointSetting();
   testing::SetLog log;
   testing::FakeField From("From", "", log), To("To", "", log), Step("Step", "", log);

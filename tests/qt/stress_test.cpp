@@ -8,7 +8,7 @@
 //     (ReadNumber fails, or the value is out of the field's range, or the
 //     angle is the pole at 90); after an acceptance the other field holds the
 //     display text of the converted value, in black; after a rejection it is
-//     as it was, text and colour; after an overflow the error box is up, the
+//     as it was, text and color; after an overflow the error box is up, the
 //     edited field is black and the other one as it was;
 //   - a change of the other field is the program's write, at most one per edit.
 // Now and then the stream also announces a change of the system's settings,

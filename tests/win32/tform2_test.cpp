@@ -57,7 +57,7 @@ TEST_F(TForm2Test, MemoHoldsTheAboutTextReadOnlyWrappedWithoutScrollBars) {
   GetClientRect(about_->Memo1, &client);
   EXPECT_LT(static_cast<short>(HIWORD(where)), client.bottom);
 
-  // The background is the system's active-border colour.
+  // The background is the system's active-border color.
   HDC dc = CreateCompatibleDC(nullptr);
   SendMessageW(GetParent(about_->Memo1), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
                reinterpret_cast<LPARAM>(about_->Memo1));

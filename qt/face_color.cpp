@@ -1,4 +1,4 @@
-#include "qt/face_colour.h"
+#include "qt/face_color.h"
 
 #include <QPalette>
 #include <QWidget>
@@ -8,15 +8,15 @@
 
 namespace qt_window {
 
-void ApplyFaceColour(QWidget* window, design::SystemColor color) {
+void ApplyFaceColor(QWidget* window, design::SystemColor color) {
   QPalette palette = window->palette();
   palette.setColor(QPalette::Window, FormBuilder::color(color));
   window->setPalette(palette);
 }
 
-void FollowFaceColour(QWidget* window, design::SystemColor color) {
-  ApplyFaceColour(window, color);
-  WatchApplicationPalette(window, [window, color] { ApplyFaceColour(window, color); });
+void FollowFaceColor(QWidget* window, design::SystemColor color) {
+  ApplyFaceColor(window, color);
+  WatchApplicationPalette(window, [window, color] { ApplyFaceColor(window, color); });
 }
 
 }  // namespace qt_window
