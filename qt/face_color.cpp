@@ -1,3 +1,4 @@
+// A form's face color from the application's palette, following the theme.
 #include "qt/face_color.h"
 
 #include <QPalette>

@@ -1,3 +1,4 @@
+// Builds a form's Qt widgets from its design.
 #include "qt/form_builder.h"
 
 #include <QFontDatabase>

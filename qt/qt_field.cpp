@@ -1,3 +1,4 @@
+// The Field of the linked-field logic over a QLineEdit.
 #include "qt/qt_field.h"
 
 #include <QAccessible>

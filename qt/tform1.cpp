@@ -1,3 +1,4 @@
+// The Qt main window, Form1, built from design::kForm1.
 #include "qt/tform1.h"
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+// The Qt About window, Form2, built from design::kForm2.
 #include "qt/tform2.h"
 
 #include <QCloseEvent>

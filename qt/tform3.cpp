@@ -1,3 +1,4 @@
+// The Qt table window, Form3, built from design::kForm3.
 #include "qt/tform3.h"
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+// The Win32 main window, Form1, built from design::kForm1.
 #include "win32/tform1.h"
 
 #include <commctrl.h>

@@ -1,3 +1,4 @@
+// The Win32 About window, Form2, built from design::kForm2.
 #include "win32/tform2.h"
 
 #include <commctrl.h>

@@ -1,3 +1,4 @@
+// Tests of the reading and the display rule of number texts.
 #include "computation/number_text.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Tests of the front ends' shared rules: title, error text, scaling, menus, placement.
 #include "design/window_rules.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Tests of the linked fields over fake fields, without a window.
 #include "fields/linked_fields.h"
 
 #include <gtest/gtest.h>

@@ -1,16 +1,6 @@
 // The main window under the View menu's choices, written once for every
 // front end's tests: what is chosen, what is typed or pasted, and the literal
 // texts and colors both fields must then show.
-//
-// Unlike the rows of window_cases.h, whose expectations the oracle derives,
-// every text here is spelt out, worked out with mpmath at 50 digits (the
-// involute tan(a) - a of the angle, the angle of an involute value), so that
-// a fault of the precision, degrees-minutes-seconds or decimal-comma rules
-// cannot hide behind a second copy of them. None of these values lies near a
-// half at the digit shown. Each front end drives its menu with real input to
-// the row's choice, types or pastes the keys, compares both fields, and then,
-// where the row says so, chooses again and compares again; the fields tests
-// run the same rows over fake fields, the choice set directly.
 #pragma once
 
 #include <optional>
@@ -87,6 +77,16 @@ inline constexpr computation::TextChoice kN8Dms{.decimals = 8, .dms = true};
 inline constexpr computation::TextChoice kN2Comma{.decimals = 2, .commaInput = true};
 inline constexpr computation::TextChoice kN6Comma{.decimals = 6, .commaInput = true};
 
+// Unlike the rows of window_cases.h, whose expectations the oracle derives,
+// every text here is spelt out, worked out with mpmath at 50 digits (the
+// involute tan(a) - a of the angle, the angle of an involute value), so that
+// a fault of the precision, degrees-minutes-seconds or decimal-comma rules
+// cannot hide behind a second copy of them. None of these values lies near a
+// half at the digit shown. Each front end drives its menu with real input to
+// the row's choice, types or pastes the keys, compares both fields, and then,
+// where the row says so, chooses again and compares again; the fields tests
+// run the same rows over fake fields, the choice set directly.
+//
 // inv 20° = 0.014904383867336..., inv 20.5° = 0.016092182825967...,
 // inv 24°44′ = 0.028975550294742..., inv 20°30′15″ = 0.016102350877617...,
 // inv 20°6′ = 0.015136853594004...; X = 1 at 64.874161937014493° =

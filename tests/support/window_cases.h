@@ -1,17 +1,5 @@
 // The main window's cases, written once for every front end's tests, with
 // what both fields must show after each key, as literal texts.
-//
-// The rows hold what is typed and why (kTypedCases, kRejectedCases, the
-// overflow and the change of separators); kKeySteps holds, key by key, what
-// the window must then show: the edited field's text, how the program reads
-// it, and the other field's text with "." and "," and with the Russian ","
-// and U+00A0. Those texts were worked out with MPFR (300 bits; tan(a) - a at
-// the typed angle, the root of tan(a) - a = X by bisection) and rounded by
-// hand to the display rule's two decimals: they are not computed by the code
-// under test, so a change of kDisplayRule (computation/number_text.h) or of
-// the solver shows up here as failures, to be written out again by hand.
-// Each front end's test drives its own window with real input through these
-// rows and compares its fields with ExpectedFields after every key.
 #pragma once
 
 #include <cstddef>
@@ -157,6 +145,18 @@ struct KeyStep {
   std::string_view otherRu;  // with D ",", T U+00A0
 };
 
+// The rows hold what is typed and why (kTypedCases, kRejectedCases, the
+// overflow and the change of separators); kKeySteps holds, key by key, what
+// the window must then show: the edited field's text, how the program reads
+// it, and the other field's text with "." and "," and with the Russian ","
+// and U+00A0. Those texts were worked out with MPFR (300 bits; tan(a) - a at
+// the typed angle, the root of tan(a) - a = X by bisection) and rounded by
+// hand to the display rule's two decimals: they are not computed by the code
+// under test, so a change of kDisplayRule (computation/number_text.h) or of
+// the solver shows up here as failures, to be written out again by hand.
+// Each front end's test drives its own window with real input through these
+// rows and compares its fields with ExpectedFields after every key.
+//
 // The steps of every row above, in the order typed, one key a line. The
 // angles' involutes (tan(a) - a, a in degrees) and the involutes' angles,
 // from MPFR: inv(1°) 1.77e-06, inv(2°) 1.42e-05, inv(4°) 1.14e-04,

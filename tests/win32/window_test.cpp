@@ -1,3 +1,4 @@
+// What the Win32 window tests share: the message loop in steps, real input.
 #include "tests/win32/window_test.h"
 
 #include <algorithm>
