@@ -586,12 +586,19 @@ void TForm1Test::selectionPastesPutTheirFirstLineIn() {
 }
 
 void TForm1Test::tabMovesBetweenTheTwoFieldsOnly() {
+  // clang-format off
   const struct {
     Qt::Key key;
     QLineEdit* focus;
-  } steps[] = {{Qt::Key_Tab, form_->Alfa},     {Qt::Key_Tab, form_->inv},
-               {Qt::Key_Backtab, form_->Alfa}, {Qt::Key_Backtab, form_->inv},
-               {Qt::Key_Backtab, form_->Alfa}, {Qt::Key_Tab, form_->inv}};
+  } steps[] = {
+      {.key = Qt::Key_Tab, .focus = form_->Alfa},
+      {.key = Qt::Key_Tab, .focus = form_->inv},
+      {.key = Qt::Key_Backtab, .focus = form_->Alfa},
+      {.key = Qt::Key_Backtab, .focus = form_->inv},
+      {.key = Qt::Key_Backtab, .focus = form_->Alfa},
+      {.key = Qt::Key_Tab, .focus = form_->inv},
+  };
+  // clang-format on
   for (const auto& step : steps) {
     QTest::keyClick(QApplication::focusWidget(), step.key);
     QCOMPARE(QApplication::focusWidget(), step.focus);

@@ -17,8 +17,8 @@
 
 #include "design/forms.h"
 #include "design/window_rules.h"
-#include "tests/support/choice_cases.h"
 #include "platform/fp_setting.h"
+#include "tests/support/choice_cases.h"
 #include "tests/support/window_cases.h"
 #include "tests/win32/form1_fixture.h"
 #include "tests/win32/window_test.h"
@@ -85,12 +85,16 @@ TEST_P(LaunchTest, ShowsAsTheLaunchAsks) {
   EXPECT_EQ(IsZoomed(launched.Form1) != FALSE, GetParam().maximised);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shows, LaunchTest,
-                         ::testing::Values(LaunchCase{platform::LaunchShow::Normal, false, false},
-                                           LaunchCase{platform::LaunchShow::Minimized, true, false},
-                                           // even without a maximise box
-                                           LaunchCase{platform::LaunchShow::Maximized, false,
-                                                      true}));
+// clang-format off
+const LaunchCase kLaunchTestShows[] = {
+    {.show = platform::LaunchShow::Normal, .minimised = false, .maximised = false},
+    {.show = platform::LaunchShow::Minimized, .minimised = true, .maximised = false},
+    // even without a maximise box
+    {.show = platform::LaunchShow::Maximized, .minimised = false, .maximised = true},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Shows, LaunchTest, testing::ValuesIn(kLaunchTestShows));
 
 using fields::testing::Edited;
 using fields::testing::ExpectedFields;
@@ -243,11 +247,19 @@ TEST_F(TForm1Test, AnyErrorOfAHandlerIsShownAndTheWindowWorksOn) {
 
 TEST_F(TForm1Test, TabMovesBetweenTheTwoFieldsOnlySelectingTheText) {
   SetWindowTextW(form_->Alfa, L"12");
+  // clang-format off
   const struct {
     unsigned modifiers;
     HWND focus;
-  } steps[] = {{kNone, form_->Alfa}, {kNone, form_->inv},   {kShift, form_->Alfa},
-               {kShift, form_->inv}, {kShift, form_->Alfa}, {kNone, form_->inv}};
+  } steps[] = {
+      {.modifiers = kNone, .focus = form_->Alfa},
+      {.modifiers = kNone, .focus = form_->inv},
+      {.modifiers = kShift, .focus = form_->Alfa},
+      {.modifiers = kShift, .focus = form_->inv},
+      {.modifiers = kShift, .focus = form_->Alfa},
+      {.modifiers = kNone, .focus = form_->inv},
+  };
+  // clang-format on
   for (const auto& step : steps) {
     tabTo(step.focus, step.modifiers);
     DWORD start = 9, end = 9;

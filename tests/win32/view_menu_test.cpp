@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "computation/field_texts.h"
-#include "platform/fp_setting.h"
 #include "design/forms.h"
+#include "platform/fp_setting.h"
 #include "tests/support/choice_cases.h"
 #include "tests/win32/form1_fixture.h"
 #include "tests/win32/window_test.h"
@@ -119,17 +119,19 @@ TEST_F(ViewMenuTest, IsTheDesigns) {
     UINT type;  // MFT_RADIOCHECK, MFT_SEPARATOR or MFT_STRING
     bool checked;
   };
+  // clang-format off
   const Entry entries[] = {
-      {L"2 знака после запятой", MFT_RADIOCHECK, true},
-      {L"4 знака после запятой", MFT_RADIOCHECK, false},
-      {L"6 знаков после запятой", MFT_RADIOCHECK, false},
-      {L"8 знаков после запятой", MFT_RADIOCHECK, false},
-      {L"", MFT_SEPARATOR, false},
-      {L"Градусы, минуты, секунды", MFT_STRING, false},
-      {L"Ввод с запятой", MFT_STRING, false},
-      {L"", MFT_SEPARATOR, false},
-      {L"Таблица…", MFT_STRING, false},
+      {.caption = L"2 знака после запятой", .type = MFT_RADIOCHECK, .checked = true},
+      {.caption = L"4 знака после запятой", .type = MFT_RADIOCHECK, .checked = false},
+      {.caption = L"6 знаков после запятой", .type = MFT_RADIOCHECK, .checked = false},
+      {.caption = L"8 знаков после запятой", .type = MFT_RADIOCHECK, .checked = false},
+      {.caption = L"", .type = MFT_SEPARATOR, .checked = false},
+      {.caption = L"Градусы, минуты, секунды", .type = MFT_STRING, .checked = false},
+      {.caption = L"Ввод с запятой", .type = MFT_STRING, .checked = false},
+      {.caption = L"", .type = MFT_SEPARATOR, .checked = false},
+      {.caption = L"Таблица…", .type = MFT_STRING, .checked = false},
   };
+  // clang-format on
   for (int i = 0; i < 9; ++i) {
     wchar_t text[64] = {};
     MENUITEMINFOW info{};
@@ -204,7 +206,7 @@ class ChoiceCaseTest : public MainWindowTest, public ::testing::WithParamInterfa
     const auto colorOf = [](Color color) {
       return color == Color::WindowText ? GetSysColor(COLOR_WINDOWTEXT)
              : color == Color::Black    ? kBlack
-                                          : kRed;
+                                        : kRed;
     };
     for (const auto& [field, want] : {std::pair{form_->Alfa, Alfa}, std::pair{form_->inv, inv}}) {
       const std::wstring text = win32_window::Wide(want.text);
