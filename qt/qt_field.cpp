@@ -17,8 +17,8 @@
 #include "design/accessible.h"
 #include "design/forms.h"
 #include "qt/contrast.h"
-#include "qt/error_box.h"
 #include "qt/design_text.h"
+#include "qt/error_box.h"
 #include "qt/event_watch.h"
 
 namespace qt_window {
@@ -85,8 +85,8 @@ void QtField::applyDescription() {
   QString description = description_;
   if (color_ == fields::TextColor::Red) {
     const QString rejected = Text(design::kInvalidEntry);
-    description = description.isEmpty() ? rejected
-                                        : description + Text(design::kDescriptionJoint) + rejected;
+    description =
+        description.isEmpty() ? rejected : description + Text(design::kDescriptionJoint) + rejected;
   }
   if (edit_->accessibleDescription() == description) return;
   edit_->setAccessibleDescription(description);

@@ -34,8 +34,8 @@
 #include "qt/menus.h"
 #include "qt/qt_field.h"
 #include "qt/tform2.h"
-#include "qt/tool_tip_once_per_visit.h"
 #include "qt/tform3.h"
+#include "qt/tool_tip_once_per_visit.h"
 #include "qt/window_place.h"
 
 namespace {

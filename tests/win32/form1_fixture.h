@@ -85,8 +85,8 @@ class MainWindowTest : public ::testing::Test {
       const HWND shown = form_->control(working.name);
       const fields::testing::FieldState& want = expected[*f];
       const COLORREF color = want.color == Color::WindowText ? GetSysColor(COLOR_WINDOWTEXT)
-                              : want.color == Color::Black    ? kBlack
-                                                                : kRed;
+                             : want.color == Color::Black    ? kBlack
+                                                             : kRed;
       EXPECT_EQ(Narrow(TextOf(shown)), want.text) << at << ": " << working.name;
       EXPECT_EQ(TextColorOf(shown), color) << at << ": " << working.name << " not " << want;
     }
