@@ -1,3 +1,4 @@
+// Whether the Qt program has a display, asked before its QApplication exists.
 #include "app/qt_display.h"
 
 #include <QString>

@@ -1,7 +1,7 @@
 // One keystroke in the real main window beside the same keystroke in the
 // floor, a bare QLineEdit in a QMainWindow of the same process: QLineEdit's
 // own editing and, in the real window, the change handler (read, convert,
-// format), the write into the other field and both colours. The windows run
+// format), the write into the other field and both colors. The windows run
 // on the offscreen platform; the events are QTest's, delivered synchronously,
 // so the time of one keyClick is the time the program takes to handle that
 // key. Each case types one key into a field prepared with a text, and takes it
@@ -15,9 +15,8 @@
 // Reported per case: the mean time of one key and the slowest single key
 // seen ("slowest_us"). bench/startup/measure.sh runs the first three cases
 // with random interleaving of the repetitions, so that the window and the
-// floor are measured side by side:
-//
-//   bench/gui_keystroke_bench --benchmark_repetitions=30 --benchmark_enable_random_interleaving=true
+// floor are measured side by side, with the options
+// --benchmark_repetitions=30 --benchmark_enable_random_interleaving=true.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -47,11 +46,11 @@ struct Case {
 };
 
 const Case kCases[] = {
-    {.alfa = true, .text = "89.9", .key = '9'},    // angle: inv becomes "5,728.01"
-    {.alfa = false, .text = "0.00", .key = '4'},   // involute: the solver, Alfa "13.03"
-    {.alfa = true, .text = "1,5", .key = '5'},     // rejected: turns red
-    {.alfa = false, .text = QString(32766, '0'), .key = '1'},       // 32767 digits, Alfa "64.87"
-    {.alfa = true, .text = QString(32765, '0') + "8", .key = '9'},  // the longest angle text
+    {.alfa = true, .text = "89.9", .key = '9'},                // angle: inv becomes "5,728.01"
+    {.alfa = false, .text = "0.00", .key = '4'},               // involute: the solver, Alfa "13.03"
+    {.alfa = true, .text = "1,5", .key = '5'},                 // rejected: turns red
+    {.alfa = false, .text = QString(32766, '0'), .key = '1'},  // 32767 digits, Alfa "64.87"
+    {.alfa = true, .text = QString(32765, '0') + "8", .key = '9'},   // the longest angle text
     {.alfa = false, .text = "1e500", .key = '0', .overflow = true},  // the error box appears
 };
 

@@ -1,6 +1,6 @@
 // One keystroke's own work in the linked fields: the edited field reports
 // its new text, the handler reads it, converts it, formats the result, sets
-// the other field and colours both. The window and its painting are left
+// the other field and colors both. The window and its painting are left
 // out: the fields are plain strings.
 #include <benchmark/benchmark.h>
 
@@ -42,7 +42,7 @@ void Keystroke(benchmark::State& state, Edited edited, const std::string& text) 
 BENCHMARK_CAPTURE(Keystroke, Alfa_20, Edited::Alfa, "20");
 BENCHMARK_CAPTURE(Keystroke, Alfa_89_99, Edited::Alfa, "89.99");          // grouped result
 BENCHMARK_CAPTURE(Keystroke, Alfa_89_999999, Edited::Alfa, "89.999999");  // exponent form
-// Rejected texts: read and colour only.
+// Rejected texts: read and color only.
 BENCHMARK_CAPTURE(Keystroke, Alfa_90_rejected, Edited::Alfa, "90");
 BENCHMARK_CAPTURE(Keystroke, Alfa_1e5120_rejected, Edited::Alfa, "1e5120");
 // Accepted involutes, across the range: the solver's start value and the

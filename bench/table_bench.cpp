@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "computation/field_texts.h"
-#include "platform/fp_setting.h"
 #include "computation/number_text.h"
 #include "fields/table_model.h"
+#include "platform/fp_setting.h"
 
 namespace {
 

@@ -1,14 +1,4 @@
 // The extended type the numeric core computes in, and access to its bits.
-//
-// The core computes in the x87 80-bit extended format (64-bit significand,
-// 15-bit exponent): every rounding the program promises is a rounding to
-// that format. Where long double is that format (GCC or Clang on x86 and
-// x86-64, Linux or MinGW), Extended is long double and the x87 unit computes.
-// Elsewhere (AArch64's 128-bit long double) Extended is SoftExtended, the
-// same format computed bit for bit in integer arithmetic, so that every build
-// gives the same results.
-// Defining INVOLUTE_SOFT_EXTENDED chooses SoftExtended on x86 too, to test
-// and measure it there.
 #pragma once
 
 #include <cfloat>
@@ -19,6 +9,15 @@
 
 #include "computation/soft_extended.h"
 
+// The core computes in the x87 80-bit extended format (64-bit significand,
+// 15-bit exponent): every rounding the program promises is a rounding to
+// that format. Where long double is that format (GCC or Clang on x86 and
+// x86-64, Linux or MinGW), Extended is long double and the x87 unit computes.
+// Elsewhere (AArch64's 128-bit long double) Extended is SoftExtended, the
+// same format computed bit for bit in integer arithmetic, so that every build
+// gives the same results.
+// Defining INVOLUTE_SOFT_EXTENDED chooses SoftExtended on x86 too, to test
+// and measure it there.
 #if !defined(INVOLUTE_SOFT_EXTENDED) &&                                         \
     !(LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384 && LDBL_MIN_EXP == -16381 && \
       (defined(__x86_64__) || defined(__i386__)))

@@ -1,16 +1,9 @@
 // Wide binary arithmetic in 64-bit integer limbs, the involute's working precision.
 //
 // Everything here is integer arithmetic, so a result is the same bits on
-// every compiler and C library. Two number forms:
-//  - Fixed<N>: an unsigned fixed-point number, N limbs, two integer bits and
-//    64 N - 2 fraction bits (0 <= value < 4). Each operation truncates, so its
-//    error is below one unit of the last fraction bit, 2^-(64 N - 2), five
-//    units for the product of two Fixed<2>.
-//  - Float<N>: f * 2^e with f a normalised Fixed<N> (1 <= f < 2) and an int
-//    exponent that never overflows for the core's arguments. Each operation's
-//    relative error is below 2^-(64 N - 6), a division's below 2^-(64 N - 10).
-// The functions are constexpr so that the series' coefficients and pi are
-// computed by the compiler from their definitions, not copied as digits.
+// every compiler and C library. The functions are constexpr so that the series'
+// coefficients and pi are computed by the compiler from their definitions, not
+// copied as digits.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +13,10 @@ namespace computation::wide {
 __extension__ typedef unsigned __int128 U128;
 using Limb = std::uint64_t;
 
+// An unsigned fixed-point number, N limbs, two integer bits and 64 N - 2
+// fraction bits (0 <= value < 4). Each operation truncates, so its error is
+// below one unit of the last fraction bit, 2^-(64 N - 2), five units for the
+// product of two Fixed<2>.
 template <int N>
 struct Fixed {
   Limb w[N] = {};  // little-endian: w[N - 1] holds the two integer bits
@@ -155,6 +152,9 @@ constexpr Fixed<N> DivSmall(const Fixed<N>& a, Limb d) {
   return r;
 }
 
+// f * 2^e with f a normalised Fixed<N> (1 <= f < 2) and an int exponent that
+// never overflows for the core's arguments. Each operation's relative error is
+// below 2^-(64 N - 6), a division's below 2^-(64 N - 10).
 template <int N>
 struct Float {
   Fixed<N> f;  // 1 <= f < 2, or f = 0 for the value 0

@@ -1,3 +1,4 @@
+// The reading rule and the display rule of a field's number text.
 #include "computation/number_text.h"
 
 #include <cstdint>

@@ -1,6 +1,15 @@
 // SoftExtended: the x87 80-bit extended format computed in integer arithmetic,
 // for targets whose long double is another format.
-//
+#pragma once
+
+#include <bit>
+#include <compare>
+#include <concepts>
+#include <cstdint>
+#include <limits>
+
+namespace computation {
+
 // A value is stored as the x87 unit stores it: a sign and a 15-bit biased
 // exponent (bias 16383) in signExponent, and a 64-bit significand with its
 // explicit integer bit. + - * / and the conversions round to nearest, ties to
@@ -15,16 +24,6 @@
 // Everything is constexpr: constants written as long double literals are
 // converted (rounded once, to nearest) when the program is compiled. No
 // floating-point flag is ever raised; no global state is read.
-#pragma once
-
-#include <bit>
-#include <compare>
-#include <concepts>
-#include <cstdint>
-#include <limits>
-
-namespace computation {
-
 class SoftExtended {
  public:
   constexpr SoftExtended() noexcept = default;  // +0

@@ -1,3 +1,4 @@
+// The About text and the look-ups of a control or a menu item by its name.
 #include "design/forms.h"
 
 #include <exception>

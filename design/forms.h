@@ -2,46 +2,6 @@
 // kind, parent, place, caption, font and focus, the menus, the tool-tip and
 // the About text. Both front ends build their windows from these tables and
 // from nothing else, so a caption or a coordinate is written here once.
-//
-// Places and sizes are pixels of the form's design resolution (Form::designDpi)
-// in the parent's client area; design/window_rules.h scales them to a screen.
-// Texts are UTF-8.
-//
-// The main window, Form1 (kForm1), 120 dpi:
-//   control     what it is for
-//   MainMenu1   the menu bar: N1 "Файл" with N2 "Выход"; N5 "Вид" with the
-//               precision (N6-N9), the angle form (N11), the decimal comma
-//               (N12) and the table window (N14); N3 "Справка" with N4 "О программе"
-//   StatusBar1  status bar along the bottom; never shows a text
-//   Panel1      the first panel; all it holds is covered by Panel2
-//   Label1      caption of Edit1 (covered)
-//   Edit1       a covered one-line edit without a handler; never takes the focus
-//   Label2      headline (covered)
-//   Label3      the formula in bold (covered)
-//   Button1     a covered button without a handler; never takes the focus
-//   Panel2      the panel the user sees, over all of Panel1
-//   Label4      caption of inv
-//   Label5      headline
-//   Label6      the formula in bold
-//   Label7      caption of Alfa
-//   Label8      the unit after Alfa
-//   inv         the involute field X, with the tool-tip
-//   Alfa        the angle field a, in degrees
-//
-// The About window, Form2 (kForm2), 96 dpi:
-//   Panel1      the panel that fills the window
-//   Memo1       the read-only About text (kAboutLines)
-//   BitBtn1     the OK button with the check-mark glyph, the default button
-//
-// The table window, Form3 (kForm3), 96 dpi, resizable:
-//   RadioButton1  direction: angles to involutes (checked at start)
-//   RadioButton2  direction: involutes to angles
-//   Label1..3     captions of From, To, Step
-//   From, To      the first column's start and end
-//   Step          the first column's step
-//   ListView1     the rows in report view, with a header (kTableColumns)
-//   StatusLine    how many rows, or which field is wrong
-//   Button1       copies the selected rows, or all
 #pragma once
 
 #include <array>
@@ -71,9 +31,9 @@ struct Font {
   Charset charset = Charset::Default;
 };
 
-// A colour the design names: fixed ones by value, the rest by the system's
-// colour that a front end looks up (the button face of a form, the window
-// background of a field, the active-border colour of the About memo).
+// A color the design names: fixed ones by value, the rest by the system's
+// color that a front end looks up (the button face of a form, the window
+// background of a field, the active-border color of the About memo).
 enum class SystemColor : std::uint8_t { ButtonFace, Window, WindowText, ActiveBorder };
 
 struct Rgb {
@@ -81,7 +41,7 @@ struct Rgb {
   friend constexpr bool operator==(const Rgb&, const Rgb&) = default;
 };
 
-// The text colours of a field: accepted or computed, and rejected.
+// The text colors of a field: accepted or computed, and rejected.
 inline constexpr Rgb kAcceptedText{0, 0, 0};
 inline constexpr Rgb kRejectedText{255, 0, 0};
 
@@ -111,6 +71,10 @@ enum class Anchor : std::uint8_t { TopLeft, Stretch, BottomStretch, BottomRight 
 inline constexpr int kGlyphSize = 16;
 inline constexpr int kGlyphSpacing = 4;
 
+// Places and sizes are pixels of the form's design resolution (Form::designDpi)
+// in the parent's client area; design/window_rules.h scales them to a screen.
+// Texts are UTF-8.
+//
 // One control of a form, written with designated initializers; a member
 // left out takes the default below, what most controls share.
 struct Control {
@@ -201,6 +165,27 @@ using enum Kind;
 using enum SystemColor;
 
 // The controls as written, a font left empty where the form's applies.
+//
+// The main window, Form1 (kForm1), 120 dpi:
+//   control     what it is for
+//   MainMenu1   the menu bar: N1 "Файл" with N2 "Выход"; N5 "Вид" with the
+//               precision (N6-N9), the angle form (N11), the decimal comma
+//               (N12) and the table window (N14); N3 "Справка" with N4 "О программе"
+//   StatusBar1  status bar along the bottom; never shows a text
+//   Panel1      the first panel; all it holds is covered by Panel2
+//   Label1      caption of Edit1 (covered)
+//   Edit1       a covered one-line edit without a handler; never takes the focus
+//   Label2      headline (covered)
+//   Label3      the formula in bold (covered)
+//   Button1     a covered button without a handler; never takes the focus
+//   Panel2      the panel the user sees, over all of Panel1
+//   Label4      caption of inv
+//   Label5      headline
+//   Label6      the formula in bold
+//   Label7      caption of Alfa
+//   Label8      the unit after Alfa
+//   inv         the involute field X, with the tool-tip
+//   Alfa        the angle field a, in degrees
 inline constexpr std::array kForm1Written{
     Control{.name = "StatusBar1",
             .purpose = "status bar, never shows a text",
@@ -358,6 +343,10 @@ inline constexpr std::array kForm1Menu{
     MenuItem{.name = "N4", .purpose = "Help > About", .caption = "О программе", .parent = "N3"},
 };
 
+// The About window, Form2 (kForm2), 96 dpi:
+//   Panel1      the panel that fills the window
+//   Memo1       the read-only About text (kAboutLines)
+//   BitBtn1     the OK button with the check-mark glyph, the default button
 inline constexpr std::array kForm2Written{
     Control{.name = "Panel1",
             .purpose = "panel filling the window",
@@ -384,6 +373,15 @@ inline constexpr std::array kForm2Controls = InFormFont(kForm2Font, kForm2Writte
 
 inline constexpr Font kForm3Font{.face = "MS Sans Serif", .height = 11};
 
+// The table window, Form3 (kForm3), 96 dpi, resizable:
+//   RadioButton1  direction: angles to involutes (checked at start)
+//   RadioButton2  direction: involutes to angles
+//   Label1..3     captions of From, To, Step
+//   From, To      the first column's start and end
+//   Step          the first column's step
+//   ListView1     the rows in report view, with a header (kTableColumns)
+//   StatusLine    how many rows, or which field is wrong
+//   Button1       copies the selected rows, or all
 inline constexpr std::array kForm3Written{
     Control{.name = "RadioButton1",
             .purpose = "direction: angles to involutes",

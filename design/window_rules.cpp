@@ -1,3 +1,4 @@
+// The rules every front end applies: title, error text, scaling and placement.
 #include "design/window_rules.h"
 
 #include "computation/utf8.h"

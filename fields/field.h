@@ -7,9 +7,9 @@
 
 namespace fields {
 
-// The two colours the logic paints a text in: black for a text accepted or
+// The two colors the logic paints a text in: black for a text accepted or
 // computed, red for a text rejected. A field never painted shows its text in
-// the system's window-text colour.
+// the system's window-text color.
 enum class TextColor { Black, Red };
 
 class Field {
@@ -23,7 +23,7 @@ class Field {
   // a different one notifies synchronously, before this call returns.
   virtual void setText(const std::string& text) = 0;
 
-  // Repaints the text in the colour given; touches no text, notifies nothing.
+  // Repaints the text in the color given; touches no text, notifies nothing.
   virtual void setTextColor(TextColor color) = 0;
 
   // Registers the one handler called on every change of the text, whether

@@ -1,3 +1,4 @@
+// The linked fields Alfa and inv: an edit of one writes the other.
 #include "fields/linked_fields.h"
 
 #include <cmath>

@@ -42,7 +42,7 @@ class LinkedFields {
   // anything (a notification not caused by this object's own write),
   // nothing is computed. Otherwise the field typed into last is handled
   // again, exactly as if its text had just been typed under the new choice:
-  // it keeps its text, the same colours and cascade follow (a text that now
+  // it keeps its text, the same colors and cascade follow (a text that now
   // fails turns red, the other field keeps its text).
   //
   // One exception, for Alfa when the choice changes the angle form (dms) so
@@ -73,8 +73,8 @@ class LinkedFields {
   // argument below pi/2 and so to a finite involute.
   // Accepted: inv's text is set to FieldTexts::decimal(Involute(a * pi/180)),
   // the involute in extended precision at the chosen precision, and inv is
-  // coloured black; Alfa ends black and keeps its text. Rejected: Alfa turns
-  // red; inv keeps its text and colour.
+  // colored black; Alfa ends black and keeps its text. Rejected: Alfa turns
+  // red; inv keeps its text and color.
   // If the reader throws FloatingPointOverflow, the exception leaves this
   // call with Alfa black and inv untouched.
   // A notification caused by this object's own write into Alfa (see
@@ -87,9 +87,9 @@ class LinkedFields {
   // involute field's range, kInvoluteMin <= X <= kInvoluteMax (0 <= X <= 4);
   // -0 passes. Accepted: X is rounded to double, Alfa's text is set to
   // FieldTexts::angle(FindAlfa(X, kSolverTolerance)), the angle as the double
-  // the solver returns, decimal or D°MM′SS″ as chosen, and Alfa is coloured
+  // the solver returns, decimal or D°MM′SS″ as chosen, and Alfa is colored
   // black; inv ends black and keeps its text. Rejected: inv turns red; Alfa
-  // keeps its text and colour.
+  // keeps its text and color.
   // If the reader throws FloatingPointOverflow, the exception leaves this
   // call with inv black and Alfa untouched.
   // A notification caused by this object's own write into inv (see
@@ -111,7 +111,7 @@ class LinkedFields {
   void computeFromAlfa();
   void computeFromInv();
 
-  // Sets `target`'s text and colours it black, with the notification that
+  // Sets `target`'s text and colors it black, with the notification that
   // the set delivers ignored. Restores the guard however the set ends.
   void write(Field& target, const std::string& text);
 

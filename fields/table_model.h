@@ -142,7 +142,7 @@ class TableModel {
 // keeps its own texts: switching shows the other direction's texts (its
 // start texts until the user types into them), so nothing typed is lost.
 // After every change (a field's text, the direction, the field texts) the
-// table is computed again, each field coloured black or red by fieldOk(),
+// table is computed again, each field colored black or red by fieldOk(),
 // and the handler given to onRecomputed() called. The fields must outlive
 // it; the window routes each field's change notification to fieldChange().
 class TableFields {

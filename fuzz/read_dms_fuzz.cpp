@@ -34,9 +34,19 @@ std::vector<Token> Tokens(std::string_view t) {
   std::vector<Token> tokens;
   std::size_t i = t.find_first_not_of(' ');
   if (i == std::string_view::npos) return tokens;
-  const std::pair<std::string_view, Kind> signs[] = {
-      {"\xC2\xB0", Kind::Degree},     {"\xE2\x80\xB2", Kind::Minute}, {"'", Kind::Minute},
-      {"\xE2\x80\xB3", Kind::Second}, {"\"", Kind::Second},           {".", Kind::Point}};
+  // clang-format off
+  const struct {
+    std::string_view form;
+    Kind kind;
+  } signs[] = {
+      {.form = "\xC2\xB0", .kind = Kind::Degree},
+      {.form = "\xE2\x80\xB2", .kind = Kind::Minute},
+      {.form = "'", .kind = Kind::Minute},
+      {.form = "\xE2\x80\xB3", .kind = Kind::Second},
+      {.form = "\"", .kind = Kind::Second},
+      {.form = ".", .kind = Kind::Point},
+  };
+  // clang-format on
   while (i < t.size()) {
     if (t[i] >= '0' && t[i] <= '9') {
       std::size_t j = i;

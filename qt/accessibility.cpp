@@ -1,3 +1,4 @@
+// What the Qt windows tell a screen reader beyond Qt's own interfaces.
 #include "qt/accessibility.h"
 
 #include <QAccessible>

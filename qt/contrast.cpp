@@ -1,4 +1,4 @@
-// WCAG 2's contrast ratio, from the colours' relative luminances.
+// WCAG 2's contrast ratio, from the colors' relative luminances.
 #include "qt/contrast.h"
 
 #include <algorithm>
@@ -7,7 +7,7 @@
 namespace qt_window {
 namespace {
 
-// WCAG 2's relative luminance of an sRGB colour.
+// WCAG 2's relative luminance of an sRGB color.
 double Luminance(const QColor& color) {
   const auto linear = [](double c) {
     return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);

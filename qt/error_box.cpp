@@ -1,3 +1,4 @@
+// The Qt front end's standard error box.
 #include "qt/error_box.h"
 
 #include <QCoreApplication>

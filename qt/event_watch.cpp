@@ -1,3 +1,4 @@
+// Calls a function after an event of one type reaches an object.
 #include "qt/event_watch.h"
 
 #include <QCoreApplication>

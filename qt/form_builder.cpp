@@ -1,3 +1,4 @@
+// Builds a form's Qt widgets from its design.
 #include "qt/form_builder.h"
 
 #include <QFontDatabase>
@@ -11,10 +12,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <QTableView>
 #include <QStyleOptionButton>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
+#include <QTableView>
 #include <QWidget>
 
 #include <algorithm>
@@ -201,7 +202,7 @@ QWidget* FormBuilder::make(const design::Control& control, QWidget* parent) cons
       memo->setTabChangesFocus(true);
       // Under a light theme (fields light enough for black) the design's
       // background with the design's black on it; under a dark one the
-      // theme's own field colours, as every other text box has them, instead
+      // theme's own field colors, as every other text box has them, instead
       // of a light box that glares. Followed at each change of theme.
       const auto follow = [memo, background = control.background] {
         const QPalette theme = QGuiApplication::palette();

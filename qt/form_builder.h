@@ -52,8 +52,8 @@ class FormBuilder {
   // application's font.
   static QFont DesktopFont();
   static void FollowDesktopFont(QWidget* widget);
-  // The colour the design names, from the application's palette where the
-  // system has it (the active-border colour has no palette role: Windows'
+  // The color the design names, from the application's palette where the
+  // system has it (the active-border color has no palette role: Windows'
   // default, RGB(180, 180, 180), stands in for it).
   static QColor color(design::SystemColor color);
 

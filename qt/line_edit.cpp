@@ -1,3 +1,4 @@
+// The one-line edit that keeps only the first line of a paste or a drop.
 #include "qt/line_edit.h"
 
 #include <QAction>

@@ -1,3 +1,4 @@
+// A Qt form's menu bar built from its design's menu table.
 #include "qt/menus.h"
 
 #include <QAction>

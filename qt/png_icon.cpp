@@ -1,3 +1,4 @@
+// Icons of PNG files, each file read when a size first needs it.
 #include "qt/png_icon.h"
 
 #include <QApplication>

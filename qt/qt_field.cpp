@@ -1,3 +1,4 @@
+// The Field of the linked-field logic over a QLineEdit.
 #include "qt/qt_field.h"
 
 #include <QAccessible>
@@ -16,8 +17,8 @@
 #include "design/accessible.h"
 #include "design/forms.h"
 #include "qt/contrast.h"
-#include "qt/error_box.h"
 #include "qt/design_text.h"
+#include "qt/error_box.h"
 #include "qt/event_watch.h"
 
 namespace qt_window {
@@ -26,7 +27,7 @@ namespace {
 constexpr double kReadable = 4.5;       // WCAG 2's contrast for ordinary text
 constexpr double kDistinguished = 3.0;  // and for large text or a UI component's state
 
-QColor Colour(design::Rgb rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
+QColor Color(design::Rgb rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
 
 // `from` moved towards `to` by steps of a twentieth until it has `wanted`
 // contrast with `base`; `to` itself if no step has.
@@ -44,8 +45,8 @@ QColor Towards(const QColor& from, const QColor& to, const QColor& base, double 
 }  // namespace
 
 QColor ReadableTextColor(fields::TextColor color, const QColor& base, const QColor& paletteText) {
-  const QColor black = Colour(design::kAcceptedText);
-  const QColor red = Colour(design::kRejectedText);
+  const QColor black = Color(design::kAcceptedText);
+  const QColor red = Color(design::kRejectedText);
   if (Contrast(black, base) >= kReadable) {
     if (color == fields::TextColor::Black) return black;
     // Darkened only as far as it must be, so that it stays a red.
@@ -84,8 +85,8 @@ void QtField::applyDescription() {
   QString description = description_;
   if (color_ == fields::TextColor::Red) {
     const QString rejected = Text(design::kInvalidEntry);
-    description = description.isEmpty() ? rejected
-                                        : description + Text(design::kDescriptionJoint) + rejected;
+    description =
+        description.isEmpty() ? rejected : description + Text(design::kDescriptionJoint) + rejected;
   }
   if (edit_->accessibleDescription() == description) return;
   edit_->setAccessibleDescription(description);
@@ -115,7 +116,7 @@ void QtField::applyWaitingColors() {
 
 void QtField::applyColor() {
   if (!color_) return;
-  // The text colour the field would inherit, had it none of its own.
+  // The text color the field would inherit, had it none of its own.
   const QWidget* parent = edit_->parentWidget();
   const QColor paletteText = (parent ? parent->palette() : QApplication::palette(edit_))
                                  .color(QPalette::Active, QPalette::Text);

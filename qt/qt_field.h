@@ -18,7 +18,7 @@ namespace qt_window {
 
 class QtField;
 
-// The text colours that a window's fields ask for while a change handler of
+// The text colors that a window's fields ask for while a change handler of
 // one of them runs, held until the outermost of those handlers returns (see
 // QtField::setTextColor). The window owns one and hands it to each of its
 // fields, which it must outlive. One GUI thread.
@@ -31,15 +31,15 @@ class ColorDeferral {
  private:
   friend class QtField;
   int handlersRunning_ = 0;        // of the window's fields, nested
-  std::vector<QtField*> waiting_;  // whose colour waits for the outermost to return
+  std::vector<QtField*> waiting_;  // whose color waits for the outermost to return
 };
 
-// The colour a field's text is shown in for `color` on a field whose base
-// colour is `base`, where the palette's own text colour is `paletteText`.
+// The color a field's text is shown in for `color` on a field whose base
+// color is `base`, where the palette's own text color is `paletteText`.
 // Black counts as readable when its WCAG 2 contrast with the base is at least
 // 4.5:1; then the result is the design's exact black, and its exact red where
 // that has at least 3:1 (on white it has 4:1), else a darker red with 3:1.
-// Otherwise the accepted colour is `paletteText` (or white, if that is not
+// Otherwise the accepted color is `paletteText` (or white, if that is not
 // readable either) and the rejected one the design's red lightened towards
 // white until it has 4.5:1.
 QColor ReadableTextColor(fields::TextColor color, const QColor& base, const QColor& paletteText);
@@ -51,20 +51,20 @@ QColor ReadableTextColor(fields::TextColor color, const QColor& base, const QCol
 //     different text: the handler runs nested, before setText returns.
 //   setTextColor sets the palette's Text role: the design's black
 //     (design::kAcceptedText) or red (kRejectedText) wherever black is
-//     readable on the field's base colour, as on every light palette; on a
-//     dark base, where it is not, the palette's own text colour and a light
-//     red, both readable there and distinct (ReadableTextColor). The colour
+//     readable on the field's base color, as on every light palette; on a
+//     dark base, where it is not, the palette's own text color and a light
+//     red, both readable there and distinct (ReadableTextColor). The color
 //     follows every later change of the field's palette (a theme or
 //     application palette change). Until the first call the edit keeps the
 //     palette it inherits. Called while a handler of any field of its
 //     deferral runs, it takes effect when the outermost of those handlers
 //     returns, with the
-//     colour last asked for: a handler that colours its field black and then
+//     color last asked for: a handler that colors its field black and then
 //     red changes the palette once or not at all, instead of repainting the
-//     field for each colour. Nothing is painted while a handler runs, so
-//     every field shows the colour last asked for.
+//     field for each color. Nothing is painted while a handler runs, so
+//     every field shows the color last asked for.
 //   The edit's accessible description is the one describe() gives while
-//     its text is accepted or never coloured; while it is red, that one and
+//     its text is accepted or never colored; while it is red, that one and
 //     design::kInvalidEntry, for Qt 6 has no invalid-entry state to
 //     report (AT-SPI's INVALID_ENTRY): a screen reader hears the rejection
 //     with the field, and is told of each change (DescriptionChanged).
@@ -93,13 +93,13 @@ class QtField final : public fields::Field {
  private:
   void applyDescription();
   void notify();
-  // Applies the colours asked for while the deferral's handlers ran.
+  // Applies the colors asked for while the deferral's handlers ran.
   void applyWaitingColors();
-  // Sets the Text role for the last colour asked for, as the field's current
+  // Sets the Text role for the last color asked for, as the field's current
   // palette needs it.
   void applyColor();
 
-  // Both colours for one base and palette text colour: a palette changes
+  // Both colors for one base and palette text color: a palette changes
   // far less often than a key is typed.
   struct Readable {
     QColor base, paletteText, accepted, rejected;
@@ -109,7 +109,7 @@ class QtField final : public fields::Field {
   ColorDeferral& deferral_;
   std::optional<fields::TextColor> color_;
   QString description_;
-  bool colorWaits_ = false;  // in the list of colours applied after the handlers
+  bool colorWaits_ = false;  // in the list of colors applied after the handlers
   std::optional<Readable> readable_;
   QPointer<QObject> paletteWatch_;
   std::function<void()> handler_;

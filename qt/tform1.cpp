@@ -1,3 +1,4 @@
+// The Qt main window, Form1, built from design::kForm1.
 #include "qt/tform1.h"
 
 #include <QApplication>
@@ -27,14 +28,14 @@
 #include "qt/accessibility.h"
 #include "qt/design_text.h"
 #include "qt/error_box.h"
-#include "qt/face_colour.h"
+#include "qt/face_color.h"
 #include "qt/form_builder.h"
 #include "qt/form_style.h"
 #include "qt/menus.h"
 #include "qt/qt_field.h"
 #include "qt/tform2.h"
-#include "qt/tool_tip_once_per_visit.h"
 #include "qt/tform3.h"
+#include "qt/tool_tip_once_per_visit.h"
 #include "qt/window_place.h"
 
 namespace {
@@ -77,7 +78,7 @@ TForm1::TForm1(computation::Separators separators, QWidget* parent) : QMainWindo
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   setLayoutDirection(Qt::LeftToRight);
-  qt_window::FollowFaceColour(this, form.color);
+  qt_window::FollowFaceColor(this, form.color);
 
   // The menu bar stays in the window, where the design puts it, also on a
   // desktop that offers a global menu: Qt asks the session bus for one,
@@ -272,7 +273,7 @@ void TForm1::reloadSeparators() {
   textsChanged();
 }
 
-void TForm1::applyFaceColour() { qt_window::ApplyFaceColour(this, design::kForm1.color); }
+void TForm1::applyFaceColor() { qt_window::ApplyFaceColor(this, design::kForm1.color); }
 
 bool TForm1::event(QEvent* event) {
   switch (event->type()) {
@@ -284,7 +285,7 @@ bool TForm1::event(QEvent* event) {
       break;
     case QEvent::ThemeChange:
       reloadSeparators();
-      applyFaceColour();
+      applyFaceColor();
       break;
     default:
       break;

@@ -50,7 +50,7 @@ class TForm1 : public QMainWindow {
   // Creates the window hidden, laid out for the primary screen's logical
   // dpi, at 274,144 on the screen (or moved just enough to lie within the
   // screen's available area, design::PlaceWithin). No text is converted while it is built:
-  // inv shows "1.00" and Alfa is empty, both in the inherited text colour.
+  // inv shows "1.00" and Alfa is empty, both in the inherited text color.
   // Results are written with `separators` until the system's settings
   // change (a locale or theme change), when they are read again with
   // ReloadSeparators().
@@ -139,7 +139,7 @@ class TForm1 : public QMainWindow {
   void reloadSeparators();
   // Tells the table window of a change of fieldTexts().
   void textsChanged();
-  void applyFaceColour();
+  void applyFaceColor();
 
   qt_window::ColorDeferral colors_;  // of both fields, which it outlives
   std::unique_ptr<qt_window::QtField> invField_;

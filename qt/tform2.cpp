@@ -1,3 +1,4 @@
+// The Qt About window, Form2, built from design::kForm2.
 #include "qt/tform2.h"
 
 #include <QCloseEvent>
@@ -9,7 +10,7 @@
 #include "design/forms.h"
 #include "qt/accessibility.h"
 #include "qt/design_text.h"
-#include "qt/face_colour.h"
+#include "qt/face_color.h"
 #include "qt/form_builder.h"
 #include "qt/window_place.h"
 
@@ -27,8 +28,8 @@ TForm2::TForm2(QWidget* parent, int logicalDpi)
   setObjectName(qt_window::Text(form.instance));
   setWindowTitle(qt_window::Text(form.caption));
   setFont(design.font(form.font));
-  // The face colour follows the theme.
-  qt_window::FollowFaceColour(this, form.color);
+  // The face color follows the theme.
+  qt_window::FollowFaceColor(this, form.color);
   setAutoFillBackground(true);
   setFixedSize(design.scaled(form.clientWidth), design.scaled(form.clientHeight));
   // The designed place on the screen, the outer frame's corner; not scaled;

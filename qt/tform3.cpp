@@ -1,3 +1,4 @@
+// The Qt table window, Form3, built from design::kForm3.
 #include "qt/tform3.h"
 
 #include <QApplication>
@@ -20,7 +21,7 @@
 #include "fields/table_model.h"
 #include "qt/accessibility.h"
 #include "qt/design_text.h"
-#include "qt/face_colour.h"
+#include "qt/face_color.h"
 #include "qt/form_builder.h"
 #include "qt/qt_field.h"
 
@@ -73,7 +74,7 @@ TForm3::TForm3(computation::FieldTexts fieldTexts, QWidget* parent, int logicalD
   setObjectName(Text(form.instance));
   setWindowTitle(Text(form.caption));
   setFont(design.font(form.font));
-  qt_window::FollowFaceColour(this, form.color);
+  qt_window::FollowFaceColor(this, form.color);
   setAutoFillBackground(true);
   // Never smaller than designed; larger as the user pulls it.
   setMinimumSize(design.scaled(form.clientWidth), design.scaled(form.clientHeight));

@@ -1,3 +1,4 @@
+// Qt's own texts in the user's language.
 #include "qt/translations.h"
 
 #include <QCoreApplication>

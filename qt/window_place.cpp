@@ -1,3 +1,4 @@
+// A Qt window put at its designed place within the screen's available area.
 #include "qt/window_place.h"
 
 #include <QEvent>

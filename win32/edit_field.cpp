@@ -1,3 +1,4 @@
+// The Field of the linked-field logic over a one-line EDIT control.
 #include "win32/edit_field.h"
 
 #include <commctrl.h>

@@ -53,8 +53,8 @@ class EditField final : public fields::Field {
   // the error box; nothing leaves this call.
   void notify() noexcept;
 
-  // Answers WM_CTLCOLOREDIT: the text colour the logic gave, or the
-  // system's window-text colour before the first; the window background.
+  // Answers WM_CTLCOLOREDIT: the text color the logic gave, or the
+  // system's window-text color before the first; the window background.
   HBRUSH paint(HDC dc) const noexcept;
 
   HWND handle() const noexcept { return edit_; }
@@ -78,7 +78,7 @@ class EditField final : public fields::Field {
   HWND edit_;
   WNDPROC editProc_;  // the control's own window procedure
   std::function<HWND(bool make)> toolTip_;
-  std::optional<fields::TextColor> color_;  // unset: never coloured
+  std::optional<fields::TextColor> color_;  // unset: never colored
   std::function<void()> handler_;
   std::wstring notified_;   // the text at creation or at the last notification
   bool described_ = false;  // describeAs called

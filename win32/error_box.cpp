@@ -1,3 +1,4 @@
+// The Win32 error box and the guard that keeps exceptions out of system frames.
 #include "win32/error_box.h"
 
 #include <exception>

@@ -1,3 +1,4 @@
+// The Win32 message loop with dialog-like keyboard navigation in the forms.
 #include "win32/message_loop.h"
 
 #include <cwchar>

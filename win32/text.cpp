@@ -1,3 +1,4 @@
+// UTF-8 to and from UTF-16 for the Windows API.
 #include "win32/text.h"
 
 #include <windows.h>

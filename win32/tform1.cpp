@@ -1,3 +1,4 @@
+// The Win32 main window, Form1, built from design::kForm1.
 #include "win32/tform1.h"
 
 #include <commctrl.h>
@@ -9,8 +10,8 @@
 #include "design/forms.h"
 #include "design/window_rules.h"
 #include "fields/linked_fields.h"
-#include "win32/dpi.h"
 #include "platform/separators.h"
+#include "win32/dpi.h"
 #include "win32/error_box.h"
 #include "win32/text.h"
 #include "win32/tform2.h"

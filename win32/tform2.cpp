@@ -1,3 +1,4 @@
+// The Win32 About window, Form2, built from design::kForm2.
 #include "win32/tform2.h"
 
 #include <commctrl.h>
@@ -10,8 +11,8 @@
 #include "design/accessible.h"
 #include "design/forms.h"
 #include "win32/accessibility.h"
-#include "win32/dpi.h"
 #include "win32/dib.h"
+#include "win32/dpi.h"
 #include "win32/error_box.h"
 #include "win32/resource_ids.h"
 #include "win32/text.h"
@@ -72,7 +73,7 @@ LRESULT CALLBACK OkButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM l
 // The check-mark glyph at `size` x `size` pixels followed by `gap`
 // transparent columns, as one icon: a button lays its image and caption out
 // side by side with nothing between them, so the gap travels with the image.
-// The glyph's colours and transparency are read back from drawing it over
+// The glyph's colors and transparency are read back from drawing it over
 // black and over white, which any icon format gives alike. Null when the
 // glyph cannot be loaded or the icon made.
 HICON SpacedGlyph(int size, int gap) {
@@ -88,7 +89,7 @@ HICON SpacedGlyph(int size, int gap) {
   HBITMAP white = Dib(dc, size, size, &overWhite);
   HBITMAP color = Dib(dc, width, size, &spaced);
   // The AND mask, rows of whole 16-bit words, the leftmost pixel in the
-  // highest bit: set (transparent) wherever the glyph has no colour.
+  // highest bit: set (transparent) wherever the glyph has no color.
   const int maskRow = (width + 15) / 16 * 2;
   std::vector<std::uint8_t> maskBits(static_cast<size_t>(maskRow) * size, 0xFF);
   HICON made = nullptr;
@@ -107,7 +108,7 @@ HICON SpacedGlyph(int size, int gap) {
       for (int x = 0; x < size; ++x) {
         const std::uint32_t b = overBlack[y * size + x];
         const std::uint32_t w = overWhite[y * size + x];
-        // Over black a pixel shows colour x alpha; over white that plus
+        // Over black a pixel shows color x alpha; over white that plus
         // (1 - alpha) x 255 in each channel.
         const int green = static_cast<int>((w >> 8) & 0xFF) - static_cast<int>((b >> 8) & 0xFF);
         const int alpha = std::clamp(255 - green, 0, 255);

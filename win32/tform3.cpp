@@ -1,3 +1,4 @@
+// The Win32 table window, Form3, built from design::kForm3.
 #include "win32/tform3.h"
 
 #include <commctrl.h>

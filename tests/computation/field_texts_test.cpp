@@ -8,8 +8,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/fp_setting.h"
 #include "computation/involute.h"
+#include "platform/fp_setting.h"
 #include "tests/support/extended_bits.h"
 
 namespace computation {

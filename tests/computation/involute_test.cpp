@@ -136,15 +136,20 @@ TEST_P(InvoluteTable, MatchesReferenceAndDigits) {
   EXPECT_EQ(TwoDecimals(static_cast<double>(v)), row.text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Angles, InvoluteTable,
-                         testing::Values(ForwardRow{0L, 0, "0.00"},
-                                         ForwardRow{1L, 1.77240827429e-6, "0.00"},
-                                         ForwardRow{20L, 0.0149043838673, "0.01"},
-                                         ForwardRow{45L, 0.214601836603, "0.21"},
-                                         ForwardRow{60L, 0.684853256372, "0.68"},
-                                         ForwardRow{80L, 4.27501841802, "4.28"},
-                                         ForwardRow{89L, 55.7366185965, "55.74"},
-                                         ForwardRow{89.99L, 5728.00727134, "5728.01"}));
+// clang-format off
+const ForwardRow kInvoluteTableAngles[] = {
+    {.degrees = 0L, .shown = 0, .text = "0.00"},
+    {.degrees = 1L, .shown = 1.77240827429e-6, .text = "0.00"},
+    {.degrees = 20L, .shown = 0.0149043838673, .text = "0.01"},
+    {.degrees = 45L, .shown = 0.214601836603, .text = "0.21"},
+    {.degrees = 60L, .shown = 0.684853256372, .text = "0.68"},
+    {.degrees = 80L, .shown = 4.27501841802, .text = "4.28"},
+    {.degrees = 89L, .shown = 55.7366185965, .text = "55.74"},
+    {.degrees = 89.99L, .shown = 5728.00727134, .text = "5728.01"},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Angles, InvoluteTable, testing::ValuesIn(kInvoluteTableAngles));
 
 TEST(Involute, MinusZeroGivesPlusZero) {
   const Extended v = Involute(-0.0L);
@@ -195,24 +200,25 @@ TEST_P(FindAlfaTable, GivesTheRoot) {
   EXPECT_EQ(TwoDecimals(a), row.text) << row.X;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Involutes, FindAlfaTable,
-    testing::Values(
-        // clang-format off
-        InverseRow{.X = 0.0,     .degrees = 0,                 .text = "0.00"},  // exactly +0
-        InverseRow{.X = -0.0,    .degrees = 0,                 .text = "0.00"},  // +0, not -0
-        InverseRow{.X = 1e-300,  .degrees = 8.26348133832e-99, .text = "0.00"},  // a = cbrt(3 X)
-        InverseRow{.X = 0.00001, .degrees = 1.78008393090,     .text = "1.78"},
-        InverseRow{.X = 0.001,   .degrees = 8.24062422453,     .text = "8.24"},
-        InverseRow{.X = 0.01,    .degrees = 17.5767722242,     .text = "17.58"},
-        InverseRow{.X = 0.05,    .degrees = 29.3377203030,     .text = "29.34"},
-        InverseRow{.X = 0.1,     .degrees = 36.1914218729,     .text = "36.19"},
-        InverseRow{.X = 0.5,     .degrees = 55.8643701267,     .text = "55.86"},
-        InverseRow{.X = 1,       .degrees = 64.8741619370,     .text = "64.87"},
-        InverseRow{.X = 2,       .degrees = 73.0173209715,     .text = "73.02"},
-        InverseRow{.X = 3,       .degrees = 77.0378381138,     .text = "77.04"},
-        InverseRow{.X = 4,       .degrees = 79.4842693336,     .text = "79.48"}));  // the top
+// clang-format off
+const InverseRow kFindAlfaTableInvolutes[] = {
+    {.X = 0.0,     .degrees = 0,                 .text = "0.00"},  // exactly +0
+    {.X = -0.0,    .degrees = 0,                 .text = "0.00"},  // +0, not -0
+    {.X = 1e-300,  .degrees = 8.26348133832e-99, .text = "0.00"},  // a = cbrt(3 X)
+    {.X = 0.00001, .degrees = 1.78008393090,     .text = "1.78"},
+    {.X = 0.001,   .degrees = 8.24062422453,     .text = "8.24"},
+    {.X = 0.01,    .degrees = 17.5767722242,     .text = "17.58"},
+    {.X = 0.05,    .degrees = 29.3377203030,     .text = "29.34"},
+    {.X = 0.1,     .degrees = 36.1914218729,     .text = "36.19"},
+    {.X = 0.5,     .degrees = 55.8643701267,     .text = "55.86"},
+    {.X = 1,       .degrees = 64.8741619370,     .text = "64.87"},
+    {.X = 2,       .degrees = 73.0173209715,     .text = "73.02"},
+    {.X = 3,       .degrees = 77.0378381138,     .text = "77.04"},
+    {.X = 4,       .degrees = 79.4842693336,     .text = "79.48"},  // the top
+};
 // clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Involutes, FindAlfaTable, testing::ValuesIn(kFindAlfaTableInvolutes));
 
 // The X the sweeps run over: log-spaced from the smallest subnormal to 0.01,
 // linear from 0.01 to 4, and the places where the solver changes method
@@ -295,15 +301,19 @@ TEST_P(FindAlfaPasses, StayWithinBoundAndKeepTheResult) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Eps, FindAlfaPasses,
-    testing::Values(EpsRow{1e-6, 1, 1},  // the caller's: the start value is within 1e-8
-                    EpsRow{0.5, 1, 1}, EpsRow{HUGE_VAL, 1, 1},  // at least one correction
-                    EpsRow{1e-12, 1, 2},                        // one more at most
-                    EpsRow{0, 2, detail::kMaxPasses},  // only a zero correction satisfies it
-                    EpsRow{-1, detail::kMaxPasses, detail::kMaxPasses},
-                    EpsRow{std::numeric_limits<double>::quiet_NaN(), detail::kMaxPasses,
-                           detail::kMaxPasses}));
+// clang-format off
+const EpsRow kFindAlfaPassesEps[] = {
+    {.eps = 1e-6, .fewest = 1, .most = 1},  // the caller's: the start value is within 1e-8
+    {.eps = 0.5, .fewest = 1, .most = 1},  // at least one correction
+    {.eps = HUGE_VAL, .fewest = 1, .most = 1},  // at least one correction
+    {.eps = 1e-12, .fewest = 1, .most = 2},  // one more at most
+    {.eps = 0, .fewest = 2, .most = detail::kMaxPasses},  // only a zero correction satisfies it
+    {.eps = -1, .fewest = detail::kMaxPasses, .most = detail::kMaxPasses},
+    {.eps = std::numeric_limits<double>::quiet_NaN(), .fewest = detail::kMaxPasses, .most = detail::kMaxPasses},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Eps, FindAlfaPasses, testing::ValuesIn(kFindAlfaPassesEps));
 
 TEST(FindAlfaPasses, NoneForZero) {
   for (double X : {0.0, -0.0}) {

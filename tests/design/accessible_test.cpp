@@ -18,27 +18,39 @@ TEST(AccessibleTest, NamesAndDescriptionsAreTheCaptionsBesideTheControls) {
     std::string_view invalidDescription;  // rejected, red
   } cases[] = {
       // "Значение инволюты X=", Label4's caption as it stands.
-      {&design::kForm1, "inv",
-       "\u0417\u043d\u0430\u0447\u0435\u043d\u0438\u0435 "
-       "\u0438\u043d\u0432\u043e\u043b\u044e\u0442\u044b X=",
-       "",
-       "\u041d\u0435\u0434\u043e\u043f\u0443\u0441\u0442\u0438\u043c\u043e\u0435 "
-       "\u0437\u043d\u0430\u0447\u0435\u043d\u0438\u0435"},
+      {.form = &design::kForm1,
+       .control = "inv",
+       .name = "\u0417\u043d\u0430\u0447\u0435\u043d\u0438\u0435 "
+               "\u0438\u043d\u0432\u043e\u043b\u044e\u0442\u044b X=",
+       .description = "",
+       .invalidDescription =
+           "\u041d\u0435\u0434\u043e\u043f\u0443\u0441\u0442\u0438\u043c\u043e\u0435 "
+           "\u0437\u043d\u0430\u0447\u0435\u043d\u0438\u0435"},
       // "Угол  а =" with one blank, the Cyrillic "а" kept; "(град)" describes it.
-      {&design::kForm1, "Alfa", "\u0423\u0433\u043e\u043b \u0430 =", "(\u0433\u0440\u0430\u0434)",
-       "(\u0433\u0440\u0430\u0434). \u041d\u0435\u0434\u043e\u043f\u0443\u0441\u0442\u0438\u043c"
-       "\u043e\u0435 \u0437\u043d\u0430\u0447\u0435\u043d\u0438\u0435"},
+      {.form = &design::kForm1,
+       .control = "Alfa",
+       .name = "\u0423\u0433\u043e\u043b \u0430 =",
+       .description = "(\u0433\u0440\u0430\u0434)",
+       .invalidDescription = "(\u0433\u0440\u0430\u0434). "
+                             "\u041d\u0435\u0434\u043e\u043f\u0443\u0441\u0442\u0438\u043c"
+                             "\u043e\u0435 \u0437\u043d\u0430\u0447\u0435\u043d\u0438\u0435"},
       // "Сведения о программе": no caption beside it, a name of its own.
-      {&design::kForm2, "Memo1",
-       "\u0421\u0432\u0435\u0434\u0435\u043d\u0438\u044f \u043e "
-       "\u043f\u0440\u043e\u0433\u0440\u0430\u043c\u043c\u0435",
-       "",
-       "\u041d\u0435\u0434\u043e\u043f\u0443\u0441\u0442\u0438\u043c\u043e\u0435 "
-       "\u0437\u043d\u0430\u0447\u0435\u043d\u0438\u0435"},
+      {.form = &design::kForm2,
+       .control = "Memo1",
+       .name = "\u0421\u0432\u0435\u0434\u0435\u043d\u0438\u044f \u043e "
+               "\u043f\u0440\u043e\u0433\u0440\u0430\u043c\u043c\u0435",
+       .description = "",
+       .invalidDescription =
+           "\u041d\u0435\u0434\u043e\u043f\u0443\u0441\u0442\u0438\u043c\u043e\u0435 "
+           "\u0437\u043d\u0430\u0447\u0435\u043d\u0438\u0435"},
       // A control without a tie has neither.
-      {&design::kForm1, "Label5", "", "",
-       "\u041d\u0435\u0434\u043e\u043f\u0443\u0441\u0442\u0438\u043c\u043e\u0435 "
-       "\u0437\u043d\u0430\u0447\u0435\u043d\u0438\u0435"},
+      {.form = &design::kForm1,
+       .control = "Label5",
+       .name = "",
+       .description = "",
+       .invalidDescription =
+           "\u041d\u0435\u0434\u043e\u043f\u0443\u0441\u0442\u0438\u043c\u043e\u0435 "
+           "\u0437\u043d\u0430\u0447\u0435\u043d\u0438\u0435"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.control);
@@ -66,16 +78,18 @@ TEST(AccessibleTest, EveryTieNamesControlsOfItsForm) {
 }
 
 TEST(AccessibleTest, CollapseBlanksLeavesOneBlankBetweenWordsAndNoneAtTheEnds) {
+  // clang-format off
   const struct {
     std::string_view text, collapsed;
   } cases[] = {
-      {"", ""},
-      {"   ", ""},
-      {"a", "a"},
-      {"  a  b  ", "a b"},
-      {"a\t\r\nb", "a b"},  // tabs and line breaks are blanks too
-      {"a b", "a b"},
+      {.text = "", .collapsed = ""},
+      {.text = "   ", .collapsed = ""},
+      {.text = "a", .collapsed = "a"},
+      {.text = "  a  b  ", .collapsed = "a b"},
+      {.text = "a\t\r\nb", .collapsed = "a b"},  // tabs and line breaks are blanks too
+      {.text = "a b", .collapsed = "a b"},
   };
+  // clang-format on
   for (const auto& c : cases) EXPECT_EQ(design::CollapseBlanks(c.text), c.collapsed) << c.text;
 }
 

@@ -1,3 +1,4 @@
+// Tests of the front ends' shared rules: title, error text, scaling, menus, placement.
 #include "design/window_rules.h"
 
 #include <gtest/gtest.h>
@@ -23,25 +24,37 @@ TEST_P(ApplicationTitleTest, CutsAtTheFirstDotAndLowersAllButTheFirst) {
   EXPECT_EQ(ApplicationTitle(GetParam().path), GetParam().title);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ascii, ApplicationTitleTest,
-    ::testing::Values(
-        TitleCase{"/usr/bin/involute", "involute"},     // the first character is kept, not raised
-        TitleCase{"involute", "involute"},              // no directory at all
-        TitleCase{"/opt/INVOLUTE.EXE", "Involute"},     // cut before the extension
-        TitleCase{"/opt/Project1.tar.gz", "Project1"},  // cut at the first dot, not the last
-        TitleCase{"/home/a.b/calc", "calc"},            // a dot in a directory does not count
-        TitleCase{"/opt/.hidden", ""},                  // a leading dot leaves nothing
-        TitleCase{"/opt/x", "x"}, TitleCase{"/opt/", ""}, TitleCase{"", ""}));
+// clang-format off
+const TitleCase kApplicationTitleTestAscii[] = {
+    {.path = "/usr/bin/involute", .title = "involute"},  // the first character is kept, not raised
+    {.path = "involute", .title = "involute"},  // no directory at all
+    {.path = "/opt/INVOLUTE.EXE", .title = "Involute"},  // cut before the extension
+    {.path = "/opt/Project1.tar.gz", .title = "Project1"},  // cut at the first dot, not the last
+    {.path = "/home/a.b/calc", .title = "calc"},  // a dot in a directory does not count
+    {.path = "/opt/.hidden", .title = ""},  // a leading dot leaves nothing
+    {.path = "/opt/x", .title = "x"},
+    {.path = "/opt/", .title = ""},
+    {.path = "", .title = ""},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Ascii, ApplicationTitleTest,
+                         testing::ValuesIn(kApplicationTitleTestAscii));
 
 #ifdef _WIN32
+// clang-format off
+const TitleCase kApplicationTitleTestWindowsPaths[] = {
+    {.path = "C:\\Program Files\\INVOLUTE.EXE", .title = "Involute"},
+    {.path = "C:INVOLUTE.EXE", .title = "Involute"},
+};
+// clang-format on
+
 INSTANTIATE_TEST_SUITE_P(WindowsPaths, ApplicationTitleTest,
-                         ::testing::Values(TitleCase{"C:\\Program Files\\INVOLUTE.EXE", "Involute"},
-                                           TitleCase{"C:INVOLUTE.EXE", "Involute"}));
+                         testing::ValuesIn(kApplicationTitleTestWindowsPaths));
 #else
 INSTANTIATE_TEST_SUITE_P(PosixPaths, ApplicationTitleTest,
                          // A backslash is an ordinary character of a POSIX file name.
-                         ::testing::Values(TitleCase{"/opt/A\\B.exe", "A\\b"}));
+                         ::testing::Values(TitleCase{.path = "/opt/A\\B.exe", .title = "A\\b"}));
 #endif
 
 // Lower case follows the C library's LC_CTYPE locale, as the system's rule
@@ -74,16 +87,20 @@ TEST_P(ErrorBoxTextTest, AddsAFullStopAfterACharacterThatSortsAfterIt) {
   EXPECT_EQ(ErrorBoxText(GetParam().message), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, ErrorBoxTextTest,
-    ::testing::Values(BoxTextCase{"Floating point overflow", "Floating point overflow."},
-                      BoxTextCase{"Done.", "Done."},       // "." itself does not sort after "."
-                      BoxTextCase{"Why?", "Why?."},        // "?" (0x3F) sorts after "." (0x2E)
-                      BoxTextCase{"Stop!", "Stop!"},       // "!" (0x21) sorts before "."
-                      BoxTextCase{"Value -", "Value -"},   // "-" (0x2D), just below "."
-                      BoxTextCase{"Value /", "Value /."},  // "/" (0x2F), just above "."
-                      BoxTextCase{"Ошибка", "Ошибка."},    // a non-ASCII last byte
-                      BoxTextCase{"", ""}));
+// clang-format off
+const BoxTextCase kErrorBoxTextTestTable[] = {
+    {.message = "Floating point overflow", .text = "Floating point overflow."},
+    {.message = "Done.", .text = "Done."},  // "." itself does not sort after "."
+    {.message = "Why?", .text = "Why?."},  // "?" (0x3F) sorts after "." (0x2E)
+    {.message = "Stop!", .text = "Stop!"},  // "!" (0x21) sorts before "."
+    {.message = "Value -", .text = "Value -"},  // "-" (0x2D), just below "."
+    {.message = "Value /", .text = "Value /."},  // "/" (0x2F), just above "."
+    {.message = "Ошибка", .text = "Ошибка."},  // a non-ASCII last byte
+    {.message = "", .text = ""},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Table, ErrorBoxTextTest, testing::ValuesIn(kErrorBoxTextTestTable));
 
 struct MulDivCase {
   int number, numerator, denominator, result;
@@ -99,16 +116,21 @@ TEST_P(MulDivTest, RoundsHalvesAwayFromZero) {
   EXPECT_EQ(MulDiv(c.number, c.numerator, c.denominator), c.result);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, MulDivTest,
-    ::testing::Values(MulDivCase{455, 13, 16, 370},  // 369.6875
-                      MulDivCase{204, 13, 16, 166},  // 165.75
-                      MulDivCase{24, 13, 16, 20},    // 19.5: a half goes up
-                      MulDivCase{8, 13, 16, 7},      // 6.5
-                      MulDivCase{-8, 13, 16, -7},    // -6.5: away from zero
-                      MulDivCase{8, -13, 16, -7}, MulDivCase{19, 13, 16, 15},  // 15.4375
-                      MulDivCase{7, 1, 16, 0},                                 // 0.4375
-                      MulDivCase{2000000000, 3, 4, 1500000000}));  // the product needs 64 bits
+// clang-format off
+const MulDivCase kMulDivTestTable[] = {
+    {.number = 455, .numerator = 13, .denominator = 16, .result = 370},  // 369.6875
+    {.number = 204, .numerator = 13, .denominator = 16, .result = 166},  // 165.75
+    {.number = 24, .numerator = 13, .denominator = 16, .result = 20},  // 19.5: a half goes up
+    {.number = 8, .numerator = 13, .denominator = 16, .result = 7},  // 6.5
+    {.number = -8, .numerator = 13, .denominator = 16, .result = -7},  // -6.5: away from zero
+    {.number = 8, .numerator = -13, .denominator = 16, .result = -7},
+    {.number = 19, .numerator = 13, .denominator = 16, .result = 15},  // 15.4375
+    {.number = 7, .numerator = 1, .denominator = 16, .result = 0},  // 0.4375
+    {.number = 2000000000, .numerator = 3, .denominator = 4, .result = 1500000000},  // the product needs 64 bits
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Table, MulDivTest, testing::ValuesIn(kMulDivTestTable));
 
 struct DpiCase {
   int dpi, textHeight, form1Width, form1Height, form1Font, form2Width, form2Height, memoFont;
@@ -131,13 +153,17 @@ TEST_P(DesignScaleTest, ScalesByTheDesignFontsHeight) {
   EXPECT_EQ(FontHeight(kForm2, ControlNamed(kForm2, "Memo1").font, c.dpi), c.memoFont);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, DesignScaleTest,
-    ::testing::Values(DpiCase{120, 16, 455, 204, 14, 268, 324, 16},  // the main window's design
-                      DpiCase{96, 13, 370, 166, 11, 218, 263, 13},   // 12.8 -> 13; 11.2 -> 11
-                      DpiCase{144, 19, 540, 242, 17, 319, 384, 19},  // 19.2 -> 19; 16.8 -> 17
-                      DpiCase{192, 26, 739, 332, 22, 436, 526, 26},  // 25.6 -> 26
-                      DpiCase{72, 10, 284, 128, 8, 168, 202, 10}));  // 9.6 -> 10; 8.4 -> 8
+// clang-format off
+const DpiCase kDesignScaleTestTable[] = {
+    {.dpi = 120, .textHeight = 16, .form1Width = 455, .form1Height = 204, .form1Font = 14, .form2Width = 268, .form2Height = 324, .memoFont = 16},  // the main window's design
+    {.dpi = 96, .textHeight = 13, .form1Width = 370, .form1Height = 166, .form1Font = 11, .form2Width = 218, .form2Height = 263, .memoFont = 13},  // 12.8 -> 13; 11.2 -> 11
+    {.dpi = 144, .textHeight = 19, .form1Width = 540, .form1Height = 242, .form1Font = 17, .form2Width = 319, .form2Height = 384, .memoFont = 19},  // 19.2 -> 19; 16.8 -> 17
+    {.dpi = 192, .textHeight = 26, .form1Width = 739, .form1Height = 332, .form1Font = 22, .form2Width = 436, .form2Height = 526, .memoFont = 26},  // 25.6 -> 26
+    {.dpi = 72, .textHeight = 10, .form1Width = 284, .form1Height = 128, .form1Font = 8, .form2Width = 168, .form2Height = 202, .memoFont = 10},  // 9.6 -> 10; 8.4 -> 8
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Table, DesignScaleTest, testing::ValuesIn(kDesignScaleTestTable));
 
 TEST(DesignScale, ScalesEveryFigureOfARect) {
   EXPECT_EQ(Scale(kForm1, Rect{236, 79, 149, 24}, 96), (Rect{192, 64, 121, 20}));
@@ -167,13 +193,16 @@ TEST_P(MenuChoiceTest, ReadsThePrecisionAngleFormAndCommaFromTheItems) {
 }
 
 // clang-format off
-INSTANTIATE_TEST_SUITE_P(Items, MenuChoiceTest, ::testing::Values(
-    MenuChoiceCase{.radio = "N6", .N11 = false, .N12 = false, .choice = {.decimals = 2}},  // the designed display
-    MenuChoiceCase{.radio = "N7", .N11 = false, .N12 = false, .choice = {.decimals = 4}},
-    MenuChoiceCase{.radio = "N8", .N11 = true,  .N12 = false, .choice = {.decimals = 6, .dms = true}},
-    MenuChoiceCase{.radio = "N9", .N11 = false, .N12 = true,  .choice = {.decimals = 8, .commaInput = true}},
-    MenuChoiceCase{.radio = "N6", .N11 = true,  .N12 = true,  .choice = {.decimals = 2, .dms = true, .commaInput = true}}));
+const MenuChoiceCase kMenuChoiceTestItems[] = {
+    {.radio = "N6", .N11 = false, .N12 = false, .choice = {.decimals = 2}},  // the designed display
+    {.radio = "N7", .N11 = false, .N12 = false, .choice = {.decimals = 4}},
+    {.radio = "N8", .N11 = true,  .N12 = false, .choice = {.decimals = 6, .dms = true}},
+    {.radio = "N9", .N11 = false, .N12 = true,  .choice = {.decimals = 8, .commaInput = true}},
+    {.radio = "N6", .N11 = true,  .N12 = true,  .choice = {.decimals = 2, .dms = true, .commaInput = true}},
+};
 // clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Items, MenuChoiceTest, testing::ValuesIn(kMenuChoiceTestItems));
 
 TEST(MenuChoice, TheStartUpStatesAreTheDefaultChoiceAndTheAboutWindowHasNone) {
   const auto atStart = [](const MenuItem& item) { return item.checked; };
@@ -207,21 +236,24 @@ TEST_P(PlaceWithinTest, KeepsTheDesignedPlaceWhereTheFrameFits) {
 // The main window's frame designed at 274,144; 1600x1200 under a scale of 3
 // is 533x400 logical pixels, where the 1110x555 window is 370x185.
 // clang-format off
-INSTANTIATE_TEST_SUITE_P(
-    Table, PlaceWithinTest,
-    ::testing::Values(
-        PlaceCase{.name = "fits",            .frame = {274, 144, 370, 185},  .area = {0, 0, 1280, 1024}, .placed = {274, 144, 370, 185}},
-        PlaceCase{.name = "fits_exactly",    .frame = {0, 0, 533, 400},      .area = {0, 0, 533, 400},   .placed = {0, 0, 533, 400}},
-        PlaceCase{.name = "scale_3_right",   .frame = {274, 144, 370, 185},  .area = {0, 0, 533, 400},   .placed = {163, 144, 370, 185}},
-        PlaceCase{.name = "one_pixel_over",  .frame = {274, 144, 370, 185},  .area = {0, 0, 643, 400},   .placed = {273, 144, 370, 185}},
-        PlaceCase{.name = "bottom_and_right",.frame = {274, 144, 370, 300},  .area = {0, 0, 533, 400},   .placed = {163, 100, 370, 300}},
-        PlaceCase{.name = "under_a_panel",   .frame = {274, 10, 370, 185},   .area = {0, 28, 1280, 996}, .placed = {274, 28, 370, 185}},
-        PlaceCase{.name = "left_of_a_dock",  .frame = {-20, 144, 370, 185},  .area = {48, 0, 1232, 1024},.placed = {48, 144, 370, 185}},
-        PlaceCase{.name = "second_screen",   .frame = {274, 144, 370, 185},  .area = {1280, 0, 800, 600},.placed = {1280, 144, 370, 185}},
-        PlaceCase{.name = "wider_than_area", .frame = {274, 144, 700, 185},  .area = {0, 0, 533, 400},   .placed = {0, 144, 700, 185}},
-        PlaceCase{.name = "taller_than_area",.frame = {274, 144, 370, 500},  .area = {0, 20, 1280, 400}, .placed = {274, 20, 370, 500}}),
-    [](const ::testing::TestParamInfo<PlaceCase>& info) { return std::string(info.param.name); });
+const PlaceCase kPlaceWithinTestTable[] = {
+    {.name = "fits",            .frame = {274, 144, 370, 185},  .area = {0, 0, 1280, 1024}, .placed = {274, 144, 370, 185}},
+    {.name = "fits_exactly",    .frame = {0, 0, 533, 400},      .area = {0, 0, 533, 400},   .placed = {0, 0, 533, 400}},
+    {.name = "scale_3_right",   .frame = {274, 144, 370, 185},  .area = {0, 0, 533, 400},   .placed = {163, 144, 370, 185}},
+    {.name = "one_pixel_over",  .frame = {274, 144, 370, 185},  .area = {0, 0, 643, 400},   .placed = {273, 144, 370, 185}},
+    {.name = "bottom_and_right",.frame = {274, 144, 370, 300},  .area = {0, 0, 533, 400},   .placed = {163, 100, 370, 300}},
+    {.name = "under_a_panel",   .frame = {274, 10, 370, 185},   .area = {0, 28, 1280, 996}, .placed = {274, 28, 370, 185}},
+    {.name = "left_of_a_dock",  .frame = {-20, 144, 370, 185},  .area = {48, 0, 1232, 1024},.placed = {48, 144, 370, 185}},
+    {.name = "second_screen",   .frame = {274, 144, 370, 185},  .area = {1280, 0, 800, 600},.placed = {1280, 144, 370, 185}},
+    {.name = "wider_than_area", .frame = {274, 144, 700, 185},  .area = {0, 0, 533, 400},   .placed = {0, 144, 700, 185}},
+    {.name = "taller_than_area",.frame = {274, 144, 370, 500},  .area = {0, 20, 1280, 400}, .placed = {274, 20, 370, 500}},
+};
 // clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Table, PlaceWithinTest, testing::ValuesIn(kPlaceWithinTestTable),
+                         [](const ::testing::TestParamInfo<PlaceCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace design

@@ -14,14 +14,14 @@
 namespace fields::testing {
 namespace {
 
-Colour ColourOf(const FakeField& field) {
-  if (!field.color()) return Colour::WindowText;
-  return *field.color() == TextColor::Red ? Colour::Red : Colour::Black;
+Color ColorOf(const FakeField& field) {
+  if (!field.color()) return Color::WindowText;
+  return *field.color() == TextColor::Red ? Color::Red : Color::Black;
 }
 
 void ExpectShown(const FakeField& field, const Shown& want, const char* when) {
   EXPECT_EQ(field.text(), want.text) << when << ": " << field.name();
-  EXPECT_EQ(ColourOf(field), want.colour) << when << ": " << field.name() << " not " << want;
+  EXPECT_EQ(ColorOf(field), want.color) << when << ": " << field.name() << " not " << want;
 }
 
 class LinkedFieldsChoiceTest : public ::testing::TestWithParam<ChoiceCase> {};

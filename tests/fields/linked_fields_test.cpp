@@ -1,3 +1,4 @@
+// Tests of the linked fields over fake fields, without a window.
 #include "fields/linked_fields.h"
 
 #include <gtest/gtest.h>
@@ -34,7 +35,7 @@ const Separators kRussian{U',', U'\u00A0'};  // as the Russian regional setting 
 // The results the tests pin, worked out with MPFR: inv(1°) = 1.77e-06,
 // inv(20°) = 0.0149044, inv(45°) = 0.214602; the angle of 1 is 64.8742°.
 
-constexpr std::optional<TextColor> kWindowText = std::nullopt;  // never coloured
+constexpr std::optional<TextColor> kWindowText = std::nullopt;  // never colored
 constexpr std::optional<TextColor> kBlack = TextColor::Black;
 constexpr std::optional<TextColor> kRed = TextColor::Red;
 
@@ -54,7 +55,7 @@ namespace {
 
 // Two fake fields wired to one LinkedFields, under the program's
 // floating-point setting. The fields start with texts of their own, never
-// coloured, so that "left as it was" is visible.
+// colored, so that "left as it was" is visible.
 struct Rig {
   explicit Rig(Separators separators, std::string alfa0 = "7", std::string inv0 = "7")
       : Alfa("Alfa", std::move(alfa0), log), inv("inv", std::move(inv0), log) {
@@ -82,10 +83,10 @@ TEST(LinkedFields, CreatingItComputesNothing) {
 
 // --- the window's shared cases, on plain fields ---
 
-// The colour a fake field shows, in the shared cases' terms.
-testing::Colour ColourOf(const FakeField& field) {
-  if (!field.color()) return testing::Colour::WindowText;
-  return *field.color() == TextColor::Black ? testing::Colour::Black : testing::Colour::Red;
+// The color a fake field shows, in the shared cases' terms.
+testing::Color ColorOf(const FakeField& field) {
+  if (!field.color()) return testing::Color::WindowText;
+  return *field.color() == TextColor::Black ? testing::Color::Black : testing::Color::Red;
 }
 
 struct SharedCase {
@@ -125,7 +126,7 @@ TEST_P(SharedCaseTest, EachKeyShowsWhatTheWindowMust) {
     expected.edit(c.row.field, text);
     for (const Edited f : {Edited::Alfa, Edited::inv}) {
       EXPECT_EQ(rig.edited(f).text(), expected[f].text) << f;
-      EXPECT_EQ(ColourOf(rig.edited(f)), expected[f].colour) << f;
+      EXPECT_EQ(ColorOf(rig.edited(f)), expected[f].color) << f;
     }
     if (expected.accepted()) {
       ASSERT_EQ(rig.log.size(), 1u);
@@ -369,8 +370,8 @@ TEST(LinkedFields, AWrittenFieldEndsBlackAfterBeingRed) {
 }
 
 // An edit that gives the text already shown sets it all the same (the set
-// then changes nothing) and still colours it black.
-TEST(LinkedFields, EqualResultStillColoursBlack) {
+// then changes nothing) and still colors it black.
+TEST(LinkedFields, EqualResultStillColorsBlack) {
   const std::string shown = "0.00";  // inv(1°) is 1.77e-06
   Rig rig(kDot, "7", shown);
   rig.Alfa.userEdit("1");
@@ -472,7 +473,7 @@ TEST_P(ChoiceAfterTyping, WritesOnlyTheOtherField) {
   const Recomputed& r = GetParam();
   Rig rig(kDot);
   rig.edited(r.typed).userEdit(r.text);
-  rig.other(r.typed).setTextColor(TextColor::Red);  // so that the write is seen to colour it
+  rig.other(r.typed).setTextColor(TextColor::Red);  // so that the write is seen to color it
   rig.log.clear();
   rig.linked->setChoice(r.choice);
   EXPECT_EQ(rig.log, (SetLog{{rig.other(r.typed).name(), r.other}}));

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/fp_setting.h"
 #include "computation/involute.h"
 #include "computation/number_text.h"
+#include "platform/fp_setting.h"
 #include "tests/support/fake_field.h"
 
 namespace fields {
@@ -319,29 +319,16 @@ TEST_F(TableModelTest, DegreesMinutesSecondsAndPrecision) {
     std::size_t rows;
     const char* last;
   };
+  // clang-format off
   const Case cases[] = {
       {.why = "half a degree in minutes", .texts = {"0°", "1°", "0°30′"}, .rows = 3, .last = "1°"},
-      {.why = "one second up to a minute: 61 rows, none lost to rounding",
-       .texts = {"0°", "0°01′", "0°00′01″"},
-       .rows = 61,
-       .last = "0°01′"},
-      {.why = "a third of a minute",
-       .texts = {"0°00′00″", "0°01'", "0°00'20\""},
-       .rows = 4,
-       .last = "0°01′"},
-      {.why = "decimal and DMS texts together",
-       .texts = {"10", "10°30′", "0°15′"},
-       .rows = 3,
-       .last = "10.5"},
-      {.why = "seconds right after the degrees, the minutes left out",
-       .texts = {"0°", "0°01′", "0°1″"},
-       .rows = 61,
-       .last = "0°01′"},
-      {.why = "seconds with decimals",
-       .texts = {"0°", "0°00′01″", "0°00′00.25″"},
-       .rows = 5,
-       .last = "0°00′01″"},
+      {.why = "one second up to a minute: 61 rows, none lost to rounding", .texts = {"0°", "0°01′", "0°00′01″"}, .rows = 61, .last = "0°01′"},
+      {.why = "a third of a minute", .texts = {"0°00′00″", "0°01'", "0°00'20\""}, .rows = 4, .last = "0°01′"},
+      {.why = "decimal and DMS texts together", .texts = {"10", "10°30′", "0°15′"}, .rows = 3, .last = "10.5"},
+      {.why = "seconds right after the degrees, the minutes left out", .texts = {"0°", "0°01′", "0°1″"}, .rows = 61, .last = "0°01′"},
+      {.why = "seconds with decimals", .texts = {"0°", "0°00′01″", "0°00′00.25″"}, .rows = 5, .last = "0°00′01″"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.why);
     const TableModel model(AngleToInvolute, c.texts, dms);
@@ -374,21 +361,31 @@ TEST(RowCountText, RussianPluralForms) {
     std::uint64_t count;
     const char* text;
   };
+  // clang-format off
   const Case cases[] = {
-      {.count = 0, .text = "0 строк"},       {.count = 1, .text = "1 строка"},
-      {.count = 2, .text = "2 строки"},      {.count = 4, .text = "4 строки"},
-      {.count = 5, .text = "5 строк"},       {.count = 11, .text = "11 строк"},  // 11-14: строк
-      {.count = 12, .text = "12 строк"},     {.count = 14, .text = "14 строк"},
-      {.count = 21, .text = "21 строка"},    {.count = 22, .text = "22 строки"},
-      {.count = 91, .text = "91 строка"},    {.count = 111, .text = "111 строк"},
-      {.count = 112, .text = "112 строк"},   {.count = 1001, .text = "1001 строка"},
-      {.count = 9999, .text = "9999 строк"}, {.count = 10'000, .text = "10 000 строк"},
+      {.count = 0, .text = "0 строк"},
+      {.count = 1, .text = "1 строка"},
+      {.count = 2, .text = "2 строки"},
+      {.count = 4, .text = "4 строки"},
+      {.count = 5, .text = "5 строк"},
+      {.count = 11, .text = "11 строк"},  // 11-14: строк
+      {.count = 12, .text = "12 строк"},
+      {.count = 14, .text = "14 строк"},
+      {.count = 21, .text = "21 строка"},
+      {.count = 22, .text = "22 строки"},
+      {.count = 91, .text = "91 строка"},
+      {.count = 111, .text = "111 строк"},
+      {.count = 112, .text = "112 строк"},
+      {.count = 1001, .text = "1001 строка"},
+      {.count = 9999, .text = "9999 строк"},
+      {.count = 10'000, .text = "10 000 строк"},
   };
+  // clang-format on
   for (const Case& c : cases) EXPECT_EQ(RowCountText(c.count), c.text) << c.count;
 }
 
-// The three fields linked: colours, each direction's texts kept.
-TEST(TableFields, ColoursAndEachDirectionsOwnTexts) {
+// The three fields linked: colors, each direction's texts kept.
+TEST(TableFields, ColorsAndEachDirectionsOwnTexts) {
   platform::ApplyFloatingPointSetting();
   testing::SetLog log;
   testing::FakeField From("From", "", log), To("To", "", log), Step("Step", "", log);

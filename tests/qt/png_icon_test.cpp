@@ -13,10 +13,10 @@
 
 namespace {
 
-// Writes a square PNG of one colour; returns its path as the icon takes it.
-QByteArray WritePng(const QTemporaryDir& dir, const char* name, int size, QColor colour) {
+// Writes a square PNG of one color; returns its path as the icon takes it.
+QByteArray WritePng(const QTemporaryDir& dir, const char* name, int size, QColor color) {
   QImage image(size, size, QImage::Format_ARGB32);
-  image.fill(colour);
+  image.fill(color);
   const QString path = dir.filePath(QString::fromLatin1(name));
   if (!image.save(path, "PNG")) qFatal("cannot write %s", qPrintable(path));
   return QFile::encodeName(path);
@@ -54,7 +54,7 @@ class PngIconTest : public QObject {
 void PngIconTest::sizesServed_data() {
   QTest::addColumn<int>("asked");
   QTest::addColumn<int>("size");
-  QTest::addColumn<QColor>("colour");
+  QTest::addColumn<QColor>("color");
   QTest::newRow("16: its own file") << 16 << 16 << QColor(Qt::red);
   QTest::newRow("8: below the smallest, 16 scaled down") << 8 << 8 << QColor(Qt::red);
   QTest::newRow("20: between, the 24 scaled down") << 20 << 20 << QColor(Qt::green);
@@ -66,7 +66,7 @@ void PngIconTest::sizesServed_data() {
 void PngIconTest::sizesServed() {
   QFETCH(int, asked);
   QFETCH(int, size);
-  QFETCH(QColor, colour);
+  QFETCH(QColor, color);
   // Given out of order and with a file that does not exist, which is left out.
   const QByteArray missing = QFile::encodeName(dir_.filePath("missing-32.png"));
   const QIcon icon = qt_window::IconFromPngs({{blue48_.constData(), 48},
@@ -78,7 +78,7 @@ void PngIconTest::sizesServed() {
   QCOMPARE(icon.actualSize(QSize(asked, asked)), QSize(size, size));
   const QPixmap pixmap = icon.pixmap(QSize(asked, asked));
   QCOMPARE(pixmap.size(), QSize(size, size));
-  QCOMPARE(CentreOf(pixmap), colour);
+  QCOMPARE(CentreOf(pixmap), color);
 
   // Painted, as a button paints its glyph.
   QImage canvas(asked, asked, QImage::Format_ARGB32);
@@ -87,7 +87,7 @@ void PngIconTest::sizesServed() {
     QPainter painter(&canvas);
     icon.paint(&painter, canvas.rect());
   }
-  QCOMPARE(canvas.pixelColor(asked / 2, asked / 2), colour);
+  QCOMPARE(canvas.pixelColor(asked / 2, asked / 2), color);
 }
 
 void PngIconTest::readWhenFirstNeededAndKept() {

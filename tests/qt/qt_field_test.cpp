@@ -1,6 +1,6 @@
 // The Field over a QLineEdit in the real main window, driven by real keys:
-// each key leaves both fields in the colour last asked for, at the cost of
-// one palette change for a field whose colour changed and none otherwise.
+// each key leaves both fields in the color last asked for, at the cost of
+// one palette change for a field whose color changed and none otherwise.
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
@@ -24,7 +24,7 @@ class PaletteChanges final : public QObject {
 const QString kBlack = QStringLiteral("#000000");
 const QString kRed = QStringLiteral("#ff0000");
 
-QString ColourOf(const QLineEdit* edit) {
+QString ColorOf(const QLineEdit* edit) {
   if (!edit->testAttribute(Qt::WA_SetPalette)) return QStringLiteral("inherited");
   return edit->palette().color(QPalette::Text).name();
 }
@@ -50,8 +50,8 @@ void QtFieldTest::oneKeyChangesEachFieldsPaletteAtMostOnce_data() {
   QTest::addColumn<bool>("inAlfa");     // typed into Alfa, else into inv
   QTest::addColumn<QString>("before");  // typed first, key by key
   QTest::addColumn<int>("key");
-  QTest::addColumn<QString>("typedColour");
-  QTest::addColumn<QString>("otherColour");
+  QTest::addColumn<QString>("typedColor");
+  QTest::addColumn<QString>("otherColor");
   QTest::addColumn<int>("typedChanges");
   QTest::addColumn<int>("otherChanges");
   // Black, then red, in one handler: red already, so no change.
@@ -68,8 +68,8 @@ void QtFieldTest::oneKeyChangesEachFieldsPaletteAtMostOnce() {
   QFETCH(bool, inAlfa);
   QFETCH(QString, before);
   QFETCH(int, key);
-  QFETCH(QString, typedColour);
-  QFETCH(QString, otherColour);
+  QFETCH(QString, typedColor);
+  QFETCH(QString, otherColor);
   QFETCH(int, typedChanges);
   QFETCH(int, otherChanges);
   TForm1 form(computation::Separators{U'.', U','});
@@ -88,8 +88,8 @@ void QtFieldTest::oneKeyChangesEachFieldsPaletteAtMostOnce() {
     QTest::keyClick(typed, Qt::Key_Backspace);
   else
     QTest::keyClick(typed, char(key));
-  QCOMPARE(ColourOf(typed), typedColour);
-  QCOMPARE(ColourOf(other), otherColour);
+  QCOMPARE(ColorOf(typed), typedColor);
+  QCOMPARE(ColorOf(other), otherColor);
   QCOMPARE(typedCount->count, typedChanges);
   QCOMPARE(otherCount->count, otherChanges);
 }

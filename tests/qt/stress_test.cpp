@@ -8,7 +8,7 @@
 //     (ReadNumber fails, or the value is out of the field's range, or the
 //     angle is the pole at 90); after an acceptance the other field holds the
 //     display text of the converted value, in black; after a rejection it is
-//     as it was, text and colour; after an overflow the error box is up, the
+//     as it was, text and color; after an overflow the error box is up, the
 //     edited field is black and the other one as it was;
 //   - a change of the other field is the program's write, at most one per edit.
 // Now and then the stream also announces a change of the system's settings,
@@ -336,11 +336,20 @@ void StressTest::randomEvents() {
         expected = QString(before).remove(cursor, 1);
       QTest::keyClick(field, Qt::Key_Delete);
     } else if (kind < 71) {
-      static const std::pair<Qt::Key, Qt::KeyboardModifiers> moves[] = {
-          {Qt::Key_Left, Qt::NoModifier},    {Qt::Key_Right, Qt::NoModifier},
-          {Qt::Key_Home, Qt::NoModifier},    {Qt::Key_End, Qt::NoModifier},
-          {Qt::Key_Left, Qt::ShiftModifier}, {Qt::Key_Home, Qt::ShiftModifier},
-          {Qt::Key_A, Qt::ControlModifier}};
+      // clang-format off
+      static const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+      } moves[] = {
+          {.key = Qt::Key_Left, .modifiers = Qt::NoModifier},
+          {.key = Qt::Key_Right, .modifiers = Qt::NoModifier},
+          {.key = Qt::Key_Home, .modifiers = Qt::NoModifier},
+          {.key = Qt::Key_End, .modifiers = Qt::NoModifier},
+          {.key = Qt::Key_Left, .modifiers = Qt::ShiftModifier},
+          {.key = Qt::Key_Home, .modifiers = Qt::ShiftModifier},
+          {.key = Qt::Key_A, .modifiers = Qt::ControlModifier},
+      };
+      // clang-format on
       const auto& [key, modifiers] = moves[pick(std::size(moves))];
       event = "move";
       expected = before;

@@ -1,5 +1,5 @@
 // The main window driven as a user drives it: real key and mouse events on
-// the offscreen platform, texts and colours checked after every key.
+// the offscreen platform, texts and colors checked after every key.
 #include <QAccessible>
 #include <QActionGroup>
 #include <QApplication>
@@ -44,9 +44,9 @@
 
 namespace {
 
-// The colour a field shows its text in: "inherited" before the program has
-// coloured it, otherwise the palette's Text colour.
-QString ColourOf(const QLineEdit* edit) {
+// The color a field shows its text in: "inherited" before the program has
+// colored it, otherwise the palette's Text color.
+QString ColorOf(const QLineEdit* edit) {
   if (!edit->testAttribute(Qt::WA_SetPalette)) return QStringLiteral("inherited");
   return edit->palette().color(QPalette::Text).name();
 }
@@ -74,14 +74,14 @@ QPalette NamedPalette(const QString& name, const QPalette& platform) {
   return palette;
 }
 
-using fields::testing::Colour;
+using fields::testing::Color;
 using fields::testing::Edited;
 using fields::testing::ExpectedFields;
 using fields::testing::KeyCase;
 
-// How ColourOf names a colour of the shared cases.
-QString ColourName(Colour colour) {
-  return colour == Colour::WindowText ? kInherited : colour == Colour::Black ? kBlack : kRed;
+// How ColorOf names a color of the shared cases.
+QString ColorName(Color color) {
+  return color == Color::WindowText ? kInherited : color == Color::Black ? kBlack : kRed;
 }
 
 // A name of the design as Qt's object names hold it.
@@ -281,10 +281,10 @@ void TForm1Test::typeChecked(Edited field, std::string_view keys, ExpectedFields
       QVERIFY2(shown->text() == want,
                qPrintable(QStringLiteral("%1: %2 holds \"%3\", not \"%4\"")
                               .arg(at, shown->objectName(), shown->text(), want)));
-      QVERIFY2(ColourOf(shown) == ColourName(expected[*covered].colour),
+      QVERIFY2(ColorOf(shown) == ColorName(expected[*covered].color),
                qPrintable(QStringLiteral("%1: %2 is %3, not %4")
-                              .arg(at, shown->objectName(), ColourOf(shown),
-                                   ColourName(expected[*covered].colour))));
+                              .arg(at, shown->objectName(), ColorOf(shown),
+                                   ColorName(expected[*covered].color))));
     }
     QVERIFY2(edit->cursorPosition() == edit->text().size(), qPrintable(at + ": the caret moved"));
   }
@@ -296,10 +296,10 @@ void TForm1Test::expectFields(const ExpectedFields& expected, const QString& at)
     QVERIFY2(fieldOf(f)->text() == want,
              qPrintable(QStringLiteral("%1: %2 holds \"%3\", not \"%4\"")
                             .arg(at, fieldOf(f)->objectName(), fieldOf(f)->text(), want)));
-    QVERIFY2(ColourOf(fieldOf(f)) == ColourName(expected[f].colour),
+    QVERIFY2(ColorOf(fieldOf(f)) == ColorName(expected[f].color),
              qPrintable(QStringLiteral("%1: %2 is %3, not %4")
-                            .arg(at, fieldOf(f)->objectName(), ColourOf(fieldOf(f)),
-                                 ColourName(expected[f].colour))));
+                            .arg(at, fieldOf(f)->objectName(), ColorOf(fieldOf(f)),
+                                 ColorName(expected[f].color))));
   }
 }
 
@@ -394,8 +394,8 @@ void TForm1Test::startsUntouchedWithTheFocusInInv() {
   QCOMPARE(form_->windowTitle(), QStringLiteral("Инволюта"));
   QCOMPARE(form_->inv->text(), DesignText("inv"));
   QCOMPARE(form_->Alfa->text(), QString());  // nothing computed at start-up
-  QCOMPARE(ColourOf(form_->inv), kInherited);
-  QCOMPARE(ColourOf(form_->Alfa), kInherited);
+  QCOMPARE(ColorOf(form_->inv), kInherited);
+  QCOMPARE(ColorOf(form_->Alfa), kInherited);
   QCOMPARE(QApplication::focusWidget(), form_->inv);
   QCOMPARE(form_->inv->selectedText(), DesignText("inv"));
   // What the user types first replaces the whole text.
@@ -586,12 +586,19 @@ void TForm1Test::selectionPastesPutTheirFirstLineIn() {
 }
 
 void TForm1Test::tabMovesBetweenTheTwoFieldsOnly() {
+  // clang-format off
   const struct {
     Qt::Key key;
     QLineEdit* focus;
-  } steps[] = {{Qt::Key_Tab, form_->Alfa},     {Qt::Key_Tab, form_->inv},
-               {Qt::Key_Backtab, form_->Alfa}, {Qt::Key_Backtab, form_->inv},
-               {Qt::Key_Backtab, form_->Alfa}, {Qt::Key_Tab, form_->inv}};
+  } steps[] = {
+      {.key = Qt::Key_Tab, .focus = form_->Alfa},
+      {.key = Qt::Key_Tab, .focus = form_->inv},
+      {.key = Qt::Key_Backtab, .focus = form_->Alfa},
+      {.key = Qt::Key_Backtab, .focus = form_->inv},
+      {.key = Qt::Key_Backtab, .focus = form_->Alfa},
+      {.key = Qt::Key_Tab, .focus = form_->inv},
+  };
+  // clang-format on
   for (const auto& step : steps) {
     QTest::keyClick(QApplication::focusWidget(), step.key);
     QCOMPARE(QApplication::focusWidget(), step.focus);
@@ -848,8 +855,8 @@ void TForm1Test::choicesShowTheirTexts() {
                qPrintable(QStringLiteral("%1: %2 holds \"%3\", not \"%4\"")
                               .arg(when, edit->objectName(), edit->text(), text)));
       QVERIFY2(
-          ColourOf(edit) == ColourName(want.colour),
-          qPrintable(QStringLiteral("%1: %2 is %3").arg(when, edit->objectName(), ColourOf(edit))));
+          ColorOf(edit) == ColorName(want.color),
+          qPrintable(QStringLiteral("%1: %2 is %3").arg(when, edit->objectName(), ColorOf(edit))));
     }
   };
 
@@ -913,7 +920,7 @@ void TForm1Test::anOverflowWhileAChoiceIsAppliedShowsTheErrorBox() {
   // The menu keeps what the user chose, and the window works on.
   expectMenuShows({.decimals = 6});
   QCOMPARE(form_->inv->text(), QStringLiteral("1e5000"));
-  QCOMPARE(ColourOf(form_->inv), kBlack);
+  QCOMPARE(ColorOf(form_->inv), kBlack);
   QTest::keyClick(form_->inv, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClick(form_->inv, '1');
   QCOMPARE(form_->Alfa->text(), QStringLiteral("64.874162"));
@@ -1084,7 +1091,7 @@ void TForm1Test::aRejectedFieldSaysSoInItsDescription() {
   QCOMPARE(inv->text(QAccessible::Description), invTip);
 
   QTest::keyClick(form_->inv, '5');  // above kInvoluteMax: red
-  QCOMPARE(ColourOf(form_->inv), kRed);
+  QCOMPARE(ColorOf(form_->inv), kRed);
   QCOMPARE(inv->text(QAccessible::Description), invTip + QStringLiteral(". Недопустимое значение"));
   QTest::keyClick(form_->inv, Qt::Key_Backspace);  // empty: red still
   QCOMPARE(inv->text(QAccessible::Description), invTip + QStringLiteral(". Недопустимое значение"));
@@ -1183,7 +1190,7 @@ void TForm1Test::fieldTextReadableInEveryTheme() {
     QCOMPARE(rejected, QColor(255, 0, 0));
   }
 
-  // And the next keys colour the same way: Backspace makes Alfa accepted.
+  // And the next keys color the same way: Backspace makes Alfa accepted.
   QTest::keyClick(form_->Alfa, Qt::Key_Backspace);
   QCOMPARE(form_->Alfa->palette().color(QPalette::Text), accepted);
 }

@@ -297,7 +297,7 @@ void TForm2Test::memoShowsAllTextWithoutScrollBars() {
   end.movePosition(QTextCursor::End);
   QVERIFY2(memo->cursorRect(end).bottom() < memo->viewport()->height(), "the last line is cut off");
 
-  // The blank area below the text shows Windows' default active-border colour.
+  // The blank area below the text shows Windows' default active-border color.
   const QImage shot = memo->viewport()->grab().toImage();
   const QPoint blank(shot.width() / 2, shot.height() - 3);
   QCOMPARE(QColor(shot.pixel(blank)), QColor(180, 180, 180));
@@ -460,7 +460,7 @@ void TForm2Test::memoFollowsADarkTheme() {
   QApplication::setPalette(platform);
   QApplication::setPalette(dark);  // and the theme changed while it lives
   for (TForm2* window : {&created, form.get()}) {
-    // The memo takes the theme's field colours, the window its face colour;
+    // The memo takes the theme's field colors, the window its face color;
     // and so the memo's pixels show them.
     const QPalette memo = window->Memo1->palette();
     QCOMPARE(memo.color(QPalette::Base), QColor(0x1e, 0x1e, 0x1e));

@@ -36,7 +36,7 @@ QString Header(const QTableView* list, int column) {
   return list->model()->headerData(column, Qt::Horizontal).toString();
 }
 
-QColor TextColour(const QLineEdit* edit) { return edit->palette().color(QPalette::Text); }
+QColor TextColor(const QLineEdit* edit) { return edit->palette().color(QPalette::Text); }
 
 // Replaces a field's text by typing: the field takes the focus by a click,
 // Ctrl+A selects all, then each character is a key.
@@ -157,14 +157,14 @@ void TForm3Test::typedFieldsRefillTheList() {
 
 void TForm3Test::aRejectedFieldTurnsRedAndIsNamed() {
   Type(table_->To, QStringLiteral("90"));
-  QCOMPARE(TextColour(table_->To), QColor(255, 0, 0));
-  QCOMPARE(TextColour(table_->From), QColor(0, 0, 0));
+  QCOMPARE(TextColor(table_->To), QColor(255, 0, 0));
+  QCOMPARE(TextColor(table_->From), QColor(0, 0, 0));
   QCOMPARE(table_->ListView1->model()->rowCount(), 0);
   QCOMPARE(table_->StatusLine->text(), QStringLiteral("Поле «До»: вне допустимого диапазона"));
   QCOMPARE(table_->StatusLine->palette().color(QPalette::WindowText), QColor(255, 0, 0));
   QCOMPARE(table_->To->text(), QStringLiteral("90"));  // nothing typed is lost
   QTest::keyClick(table_->To, Qt::Key_Backspace);      // "9"
-  QCOMPARE(TextColour(table_->To), QColor(0, 0, 0));
+  QCOMPARE(TextColor(table_->To), QColor(0, 0, 0));
   QCOMPARE(table_->ListView1->model()->rowCount(), 19);
   QVERIFY(table_->StatusLine->palette().color(QPalette::WindowText) != QColor(255, 0, 0));
 }
@@ -288,7 +288,7 @@ void TForm3Test::followsTheMainWindowsChoice() {
   // Back to the designed rules, a DMS text no longer reads; it stays as typed.
   main_->setTextChoice({});
   QCOMPARE(table_->StatusLine->text(), QStringLiteral("Поле «Шаг»: не число"));
-  QCOMPARE(TextColour(table_->Step), QColor(255, 0, 0));
+  QCOMPARE(TextColor(table_->Step), QColor(255, 0, 0));
   QCOMPARE(table_->Step->text(), QStringLiteral("0°30′"));
   Type(table_->Step, QStringLiteral("0.5"));
   QCOMPARE(LastCell(table_->ListView1, 2), QStringLiteral("0.21"));

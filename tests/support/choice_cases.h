@@ -1,16 +1,6 @@
 // The main window under the View menu's choices, written once for every
 // front end's tests: what is chosen, what is typed or pasted, and the literal
-// texts and colours both fields must then show.
-//
-// Unlike the rows of window_cases.h, whose expectations the oracle derives,
-// every text here is spelt out, worked out with mpmath at 50 digits (the
-// involute tan(a) - a of the angle, the angle of an involute value), so that
-// a fault of the precision, degrees-minutes-seconds or decimal-comma rules
-// cannot hide behind a second copy of them. None of these values lies near a
-// half at the digit shown. Each front end drives its menu with real input to
-// the row's choice, types or pastes the keys, compares both fields, and then,
-// where the row says so, chooses again and compares again; the fields tests
-// run the same rows over fake fields, the choice set directly.
+// texts and colors both fields must then show.
 #pragma once
 
 #include <optional>
@@ -27,14 +17,14 @@
 
 namespace fields::testing {
 
-// What a field shows: its text and colour.
+// What a field shows: its text and color.
 struct Shown {
   std::string_view text;
-  Colour colour = Colour::Black;
+  Color color = Color::Black;
 };
 
 inline std::ostream& operator<<(std::ostream& os, const Shown& s) {
-  return os << '"' << s.text << "\" " << NameOf(s.colour);
+  return os << '"' << s.text << "\" " << NameOf(s.color);
 }
 
 // The separators of a window: the test's own ".", "," or the Russian
@@ -72,8 +62,8 @@ inline std::ostream& operator<<(std::ostream& os, const ChoiceCase& c) {
 }
 
 // The design's initial texts, as the window opens.
-inline constexpr Shown kInvAtStart{.text = "1.00", .colour = Colour::WindowText};
-inline constexpr Shown kAlfaAtStart{.text = "", .colour = Colour::WindowText};
+inline constexpr Shown kInvAtStart{.text = "1.00", .color = Color::WindowText};
+inline constexpr Shown kAlfaAtStart{.text = "", .color = Color::WindowText};
 
 // The choices of the rows: precision N, with degrees-minutes-seconds (dms)
 // and the decimal comma (comma).
@@ -87,6 +77,16 @@ inline constexpr computation::TextChoice kN8Dms{.decimals = 8, .dms = true};
 inline constexpr computation::TextChoice kN2Comma{.decimals = 2, .commaInput = true};
 inline constexpr computation::TextChoice kN6Comma{.decimals = 6, .commaInput = true};
 
+// Unlike the rows of window_cases.h, whose expectations the oracle derives,
+// every text here is spelt out, worked out with mpmath at 50 digits (the
+// involute tan(a) - a of the angle, the angle of an involute value), so that
+// a fault of the precision, degrees-minutes-seconds or decimal-comma rules
+// cannot hide behind a second copy of them. None of these values lies near a
+// half at the digit shown. Each front end drives its menu with real input to
+// the row's choice, types or pastes the keys, compares both fields, and then,
+// where the row says so, chooses again and compares again; the fields tests
+// run the same rows over fake fields, the choice set directly.
+//
 // inv 20° = 0.014904383867336..., inv 20.5° = 0.016092182825967...,
 // inv 24°44′ = 0.028975550294742..., inv 20°30′15″ = 0.016102350877617...,
 // inv 20°6′ = 0.015136853594004...; X = 1 at 64.874161937014493° =
@@ -98,19 +98,19 @@ inline constexpr ChoiceCase kChoiceCases[] = {
     {.name = "Dms_Alfa_24_44",      .choice = kN6Dms, .field = Edited::Alfa, .keys = "24°44′",    .Alfa = {"24°44′"},                  .inv = {"0.028976"},                                                                                              .rule = "an angle typed in degrees and minutes"},
     {.name = "Dms_Alfa_ascii",      .choice = kN6Dms, .field = Edited::Alfa, .keys = "20°30'15",  .Alfa = {"20°30'15"},                .inv = {"0.016102"},                                                                                              .rule = "the ASCII minute sign; the last part's sign left out"},
     {.name = "Dms_inv_1",           .choice = kN6Dms, .field = Edited::inv,  .keys = "1",         .Alfa = {"64°52′26.9830″"},          .inv = {"1"},                                                                                                     .rule = "an involute typed, the angle shown in DMS, seconds to N - 2 decimals"},
-    {.name = "Dms_Alfa_60_minutes", .choice = kN6Dms, .field = Edited::Alfa, .keys = "20°60′",    .Alfa = {"20°60′", Colour::Red},     .inv = {"0.015137"},                                                                                              .rule = "minutes stop at 59: red; inv keeps what \"20°6\" wrote"},
-    {.name = "NoDms_Alfa_degrees",  .choice = kN2,    .field = Edited::Alfa, .keys = "20°",       .Alfa = {"20°", Colour::Red},        .inv = {"0.01"},                                                                                                  .rule = "without the check item a degree sign is no number"},
+    {.name = "Dms_Alfa_60_minutes", .choice = kN6Dms, .field = Edited::Alfa, .keys = "20°60′",    .Alfa = {"20°60′", Color::Red},     .inv = {"0.015137"},                                                                                              .rule = "minutes stop at 59: red; inv keeps what \"20°6\" wrote"},
+    {.name = "NoDms_Alfa_degrees",  .choice = kN2,    .field = Edited::Alfa, .keys = "20°",       .Alfa = {"20°", Color::Red},        .inv = {"0.01"},                                                                                                  .rule = "without the check item a degree sign is no number"},
     {.name = "N2_to_N6_Alfa",       .choice = kN2,    .field = Edited::Alfa, .keys = "20",        .Alfa = {"20"},                      .inv = {"0.01"},              .then = kN6,    .AlfaThen = {"20"},                  .invThen = {"0.014904"},         .rule = "a precision chosen after typing into Alfa: inv computed again"},
     {.name = "N6_to_Dms_inv",       .choice = kN6,    .field = Edited::inv,  .keys = "1",         .Alfa = {"64.874162"},               .inv = {"1"},                 .then = kN6Dms, .AlfaThen = {"64°52′26.9830″"},      .invThen = {"1"},                .rule = "DMS switched on after typing into inv: Alfa shown again from it"},
     {.name = "Dms_N2_to_N8_inv",    .choice = kN2Dms, .field = Edited::inv,  .keys = "1",         .Alfa = {"64°52′27″"},               .inv = {"1"},                 .then = kN8Dms, .AlfaThen = {"64°52′26.982973″"},    .invThen = {"1"},                .rule = "a precision chosen after typing into inv: whole seconds, then six decimals"},
     {.name = "Dms_N2_to_N8_Alfa",   .choice = kN2Dms, .field = Edited::Alfa, .keys = "24°44′",    .Alfa = {"24°44′"},                  .inv = {"0.03"},              .then = kN8Dms, .AlfaThen = {"24°44′"},              .invThen = {"0.02897555"},       .rule = "a precision chosen after a DMS angle typed: the typed text stays"},
     {.name = "Dms_on_Alfa_typed",   .choice = kN2,    .field = Edited::Alfa, .keys = "20.5",      .Alfa = {"20.5"},                    .inv = {"0.02"},              .then = kN2Dms, .AlfaThen = {"20°30′00″"},           .invThen = {"0.02"},             .rule = "DMS switched on after typing into Alfa: its own text converted"},
     {.name = "Dms_off_Alfa_typed",  .choice = kN6Dms, .field = Edited::Alfa, .keys = "24°44′",    .Alfa = {"24°44′"},                  .inv = {"0.028976"},          .then = kN6,    .AlfaThen = {"24.733333"},           .invThen = {"0.028976"},         .rule = "DMS switched off after typing into Alfa: converted back to decimal degrees"},
-    {.name = "Ru_no_comma_input",   .locale = Locale::Russian, .choice = kN2,      .field = Edited::Alfa, .keys = "20,5",      .Alfa = {"20,5", Colour::Red}, .inv = {"0,01"},                                                                  .rule = "the designed reading rule: \",\" is no decimal point"},
+    {.name = "Ru_no_comma_input",   .locale = Locale::Russian, .choice = kN2,      .field = Edited::Alfa, .keys = "20,5",      .Alfa = {"20,5", Color::Red}, .inv = {"0,01"},                                                                  .rule = "the designed reading rule: \",\" is no decimal point"},
     {.name = "Ru_comma_typed",      .locale = Locale::Russian, .choice = kN6Comma, .field = Edited::Alfa, .keys = "20,5",      .Alfa = {"20,5"},              .inv = {"0,016092"},                                                              .rule = "\"Ввод с запятой\": the regional separator typed"},
     {.name = "Ru_comma_pasted",     .locale = Locale::Russian, .choice = kN2Comma, .field = Edited::inv,  .keys = "0,01",      .pasted = true, .Alfa = {"17,58"}, .inv = {"0,01"},                                                              .rule = "a result the program showed, pasted back"},
-    {.name = "Ru_thousands_red",    .locale = Locale::Russian, .choice = kN2Comma, .field = Edited::inv,  .keys = "1\u00A0000", .Alfa = {"64,87"},             .inv = {"1\u00A0000", Colour::Red},                                               .rule = "the thousands separator still fails; it is not the decimal point either (1.000 would be accepted)"},
-    {.name = "Ru_comma_off_again",  .locale = Locale::Russian, .choice = kN2Comma, .field = Edited::Alfa, .keys = "20,5",      .Alfa = {"20,5"},              .inv = {"0,02"},   .then = kN2, .AlfaThen = {"20,5", Colour::Red}, .invThen = {"0,02"}, .rule = "\"Ввод с запятой\" switched off: the typed text read again, now red"},
+    {.name = "Ru_thousands_red",    .locale = Locale::Russian, .choice = kN2Comma, .field = Edited::inv,  .keys = "1\u00A0000", .Alfa = {"64,87"},             .inv = {"1\u00A0000", Color::Red},                                               .rule = "the thousands separator still fails; it is not the decimal point either (1.000 would be accepted)"},
+    {.name = "Ru_comma_off_again",  .locale = Locale::Russian, .choice = kN2Comma, .field = Edited::Alfa, .keys = "20,5",      .Alfa = {"20,5"},              .inv = {"0,02"},   .then = kN2, .AlfaThen = {"20,5", Color::Red}, .invThen = {"0,02"}, .rule = "\"Ввод с запятой\" switched off: the typed text read again, now red"},
     {.name = "Ru_dms_seconds",      .locale = Locale::Russian, .choice = kN4Dms,   .field = Edited::inv,  .keys = "1",         .Alfa = {"64°52′26,98″"},      .inv = {"1"},                                                                     .rule = "the seconds' decimals with the regional separator"},
 };
 // clang-format on

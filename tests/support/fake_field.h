@@ -51,8 +51,8 @@ class FakeField : public Field {
   // Replaces the text without telling anyone, to reset a benchmark's state.
   void resetSilently(std::string text) { text_ = std::move(text); }
 
-  // nullopt: the colour has never been set, the text shows in the system's
-  // window-text colour.
+  // nullopt: the color has never been set, the text shows in the system's
+  // window-text color.
   std::optional<TextColor> color() const { return color_; }
 
   // Makes every following setText throw after logging it.

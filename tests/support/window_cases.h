@@ -1,17 +1,5 @@
 // The main window's cases, written once for every front end's tests, with
 // what both fields must show after each key, as literal texts.
-//
-// The rows hold what is typed and why (kTypedCases, kRejectedCases, the
-// overflow and the change of separators); kKeySteps holds, key by key, what
-// the window must then show: the edited field's text, how the program reads
-// it, and the other field's text with "." and "," and with the Russian ","
-// and U+00A0. Those texts were worked out with MPFR (300 bits; tan(a) - a at
-// the typed angle, the root of tan(a) - a = X by bisection) and rounded by
-// hand to the display rule's two decimals: they are not computed by the code
-// under test, so a change of kDisplayRule (computation/number_text.h) or of
-// the solver shows up here as failures, to be written out again by hand.
-// Each front end's test drives its own window with real input through these
-// rows and compares its fields with ExpectedFields after every key.
 #pragma once
 
 #include <cstddef>
@@ -47,11 +35,11 @@ inline std::string NotCovered(const design::WorkingField& field) {
          " of the design is not covered by the shared window cases";
 }
 
-// A field's text colour: WindowText until the program first colours it.
-enum class Colour { WindowText, Black, Red };
+// A field's text color: WindowText until the program first colors it.
+enum class Color { WindowText, Black, Red };
 
-inline std::string_view NameOf(Colour colour) {
-  return colour == Colour::WindowText ? "window-text" : colour == Colour::Black ? "black" : "red";
+inline std::string_view NameOf(Color color) {
+  return color == Color::WindowText ? "window-text" : color == Color::Black ? "black" : "red";
 }
 
 // One row: `keys` typed one at a time into `field` of a window as it opens
@@ -87,7 +75,7 @@ inline constexpr KeyCase kTypedCases[] = {
 // clang-format on
 
 // The last key of these is rejected: its own field turns red, the other one
-// keeps its text and colour.
+// keeps its text and color.
 // clang-format off
 inline constexpr KeyCase kRejectedCases[] = {
     {.name = "Alfa_emptied",        .field = Edited::Alfa, .keys = "5\b",    .rule = "an empty text is no number"},
@@ -133,9 +121,9 @@ inline constexpr SeparatorsCase kSeparatorsCase{.name = "Alfa_separators_change"
                                                 .afterChange = "9",
                                                 .afterReturn = "\b9"};
 
-// How the program reads the edited field's text after a key. The colours
+// How the program reads the edited field's text after a key. The colors
 // follow from it: Accepted leaves both fields black; Rejected turns the
-// edited field red and leaves the other one as it was, text and colour;
+// edited field red and leaves the other one as it was, text and color;
 // Overflow leaves the edited field black and the other one as it was.
 enum class Read { Accepted, Rejected, Overflow };
 
@@ -157,6 +145,18 @@ struct KeyStep {
   std::string_view otherRu;  // with D ",", T U+00A0
 };
 
+// The rows hold what is typed and why (kTypedCases, kRejectedCases, the
+// overflow and the change of separators); kKeySteps holds, key by key, what
+// the window must then show: the edited field's text, how the program reads
+// it, and the other field's text with "." and "," and with the Russian ","
+// and U+00A0. Those texts were worked out with MPFR (300 bits; tan(a) - a at
+// the typed angle, the root of tan(a) - a = X by bisection) and rounded by
+// hand to the display rule's two decimals: they are not computed by the code
+// under test, so a change of kDisplayRule (computation/number_text.h) or of
+// the solver shows up here as failures, to be written out again by hand.
+// Each front end's test drives its own window with real input through these
+// rows and compares its fields with ExpectedFields after every key.
+//
 // The steps of every row above, in the order typed, one key a line. The
 // angles' involutes (tan(a) - a, a in degrees) and the involutes' angles,
 // from MPFR: inv(1°) 1.77e-06, inv(2°) 1.42e-05, inv(4°) 1.14e-04,
@@ -288,17 +288,17 @@ inline std::vector<KeyStep> StepsOf(std::string_view row) {
 
 struct FieldState {
   std::string text;
-  Colour colour = Colour::WindowText;
+  Color color = Color::WindowText;
   friend bool operator==(const FieldState&, const FieldState&) = default;
 };
 
 inline std::ostream& operator<<(std::ostream& os, const FieldState& f) {
-  return os << '"' << f.text << "\" " << NameOf(f.colour);
+  return os << '"' << f.text << "\" " << NameOf(f.color);
 }
 
 // What the main window's two fields must show, key by key, along the steps
 // of one row: from the window as it opens (the design's initial texts,
-// never coloured), each edit takes the row's next step. The decimal
+// never colored), each edit takes the row's next step. The decimal
 // separator chooses the column, `other` for ".", `otherRu` for ","; a front
 // end that takes its separators from a locale may get another thousands
 // separator than the column's "," or U+00A0 (glibc's Russian gives U+202F,
@@ -334,8 +334,8 @@ class ExpectedFields {
     read_ = step.read;
     FieldState& edited = (*this)[field];
     edited.text = text;
-    edited.colour = read_ == Read::Rejected ? Colour::Red : Colour::Black;
-    if (read_ == Read::Accepted) (*this)[OtherOf(field)] = {shown(step), Colour::Black};
+    edited.color = read_ == Read::Rejected ? Color::Red : Color::Black;
+    if (read_ == Read::Accepted) (*this)[OtherOf(field)] = {shown(step), Color::Black};
   }
 
   FieldState& operator[](Edited field) { return field == Edited::Alfa ? Alfa_ : inv_; }

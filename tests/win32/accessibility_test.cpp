@@ -83,22 +83,24 @@ TEST_F(AccessibilityTest, CoveredControlsAreInvisibleToScreenReadersTheOthersNot
   CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
   const std::wstring label4 =
       win32_window::Wide(design::ControlNamed(design::kForm1, "Label4").text);
+  // clang-format off
   const struct {
     const char* name;
     HWND window;
     bool covered;
     const wchar_t* accessibleName;  // what a reader would say; null: not checked
   } controls[] = {
-      {"Edit1", form_->Edit1, true, nullptr},
-      {"Button1", form_->Button1, true, L"Вычислить >>>"},  // the standard object's answer
-      {"Label1", form_->Label1, true, nullptr},
-      {"Label2", form_->Label2, true, nullptr},
-      {"Label3", form_->Label3, true, nullptr},
-      {"inv", form_->inv, false, nullptr},
-      {"Alfa", form_->Alfa, false, nullptr},
-      {"Label4", form_->Label4, false, label4.c_str()},  // the design's caption
-      {"Panel2", form_->Panel2, false, nullptr},
+      {.name = "Edit1", .window = form_->Edit1, .covered = true, .accessibleName = nullptr},
+      {.name = "Button1", .window = form_->Button1, .covered = true, .accessibleName = L"Вычислить >>>"},  // the standard object's answer
+      {.name = "Label1", .window = form_->Label1, .covered = true, .accessibleName = nullptr},
+      {.name = "Label2", .window = form_->Label2, .covered = true, .accessibleName = nullptr},
+      {.name = "Label3", .window = form_->Label3, .covered = true, .accessibleName = nullptr},
+      {.name = "inv", .window = form_->inv, .covered = false, .accessibleName = nullptr},
+      {.name = "Alfa", .window = form_->Alfa, .covered = false, .accessibleName = nullptr},
+      {.name = "Label4", .window = form_->Label4, .covered = false, .accessibleName = label4.c_str()},  // the design's caption
+      {.name = "Panel2", .window = form_->Panel2, .covered = false, .accessibleName = nullptr},
   };
+  // clang-format on
   for (const auto& control : controls) {
     for (const LONG object : {OBJID_WINDOW, OBJID_CLIENT}) {
       SCOPED_TRACE(std::string(control.name) + (object == OBJID_WINDOW ? " window" : " client"));

@@ -32,14 +32,14 @@ TEST_F(BadInputTest, TenMillionCharactersPastedStopAtTheEditLimit) {
   ASSERT_GT(limit, 0u);
   PasteOver(form_->inv, std::wstring(10'000'000, L'x'));
   ASSERT_TRUE(PumpUntil([&] { return TextOf(form_->inv).size() == limit; }, 30000));
-  EXPECT_EQ(TextColourOf(form_->inv), kRed);
+  EXPECT_EQ(TextColorOf(form_->inv), kRed);
   EXPECT_EQ(TextOf(form_->Alfa), L"");  // untouched
 
   // Zeros read as 0, however many: computed.
   tabTo(form_->Alfa);
   PasteOver(form_->Alfa, std::wstring(10'000'000, L'0'));
   ASSERT_TRUE(PumpUntil([&] { return TextOf(form_->Alfa).size() == limit; }, 30000));
-  EXPECT_EQ(TextColourOf(form_->Alfa), kBlack);
+  EXPECT_EQ(TextColorOf(form_->Alfa), kBlack);
   EXPECT_EQ(Narrow(TextOf(form_->inv)), "0.00");
 
   // And the window answers the next key at once.
@@ -53,7 +53,7 @@ TEST_F(BadInputTest, LoneSurrogatesPastedAreRejected) {
        {std::wstring(L"1\xD800"), std::wstring(L"\xDC00"), std::wstring(L"0.5\xDFFF\xD800")}) {
     PasteOver(form_->inv, text);
     ASSERT_TRUE(PumpUntil([&] { return TextOf(form_->inv) == text; }));
-    EXPECT_EQ(TextColourOf(form_->inv), kRed);
+    EXPECT_EQ(TextColorOf(form_->inv), kRed);
     EXPECT_EQ(TextOf(form_->Alfa), L"");
   }
   PressKey('A', kControl);

@@ -112,8 +112,8 @@ TEST_P(ErrorBoxTest, OwnedByTheMainWindowAndTypingGoesOnInTheField) {
   ASSERT_FALSE(alfa.empty());
   EXPECT_EQ(TextOf(form_->inv), L"2");
   EXPECT_EQ(Narrow(alfa.back()), "73.02");  // the angle of 2 is 73.0173°
-  EXPECT_EQ(TextColourOf(form_->inv), kBlack);
-  EXPECT_EQ(TextColourOf(form_->Alfa), kBlack);
+  EXPECT_EQ(TextColorOf(form_->inv), kBlack);
+  EXPECT_EQ(TextColorOf(form_->Alfa), kBlack);
 }
 
 INSTANTIATE_TEST_SUITE_P(

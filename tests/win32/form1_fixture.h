@@ -24,15 +24,15 @@ namespace win32_test {
 inline constexpr COLORREF kBlack = RGB(0, 0, 0);
 inline constexpr COLORREF kRed = RGB(255, 0, 0);
 
-// The system's window-text colour changed for a while, so that a field not
-// yet coloured by the program can be told from a black one.
-class ScopedWindowTextColour {
+// The system's window-text color changed for a while, so that a field not
+// yet colored by the program can be told from a black one.
+class ScopedWindowTextColor {
  public:
-  explicit ScopedWindowTextColour(COLORREF colour) : saved_(GetSysColor(COLOR_WINDOWTEXT)) {
+  explicit ScopedWindowTextColor(COLORREF color) : saved_(GetSysColor(COLOR_WINDOWTEXT)) {
     const int element = COLOR_WINDOWTEXT;
-    SetSysColors(1, &element, &colour);
+    SetSysColors(1, &element, &color);
   }
-  ~ScopedWindowTextColour() {
+  ~ScopedWindowTextColor() {
     const int element = COLOR_WINDOWTEXT;
     SetSysColors(1, &element, &saved_);
   }
@@ -72,10 +72,10 @@ class MainWindowTest : public ::testing::Test {
   }
 
   // Every working field of the design shows what `expected` says, texts and
-  // colours; `at` names the moment in the failure's message. A working
+  // colors; `at` names the moment in the failure's message. A working
   // field the shared cases do not cover fails, by name.
   void expectFields(const fields::testing::ExpectedFields& expected, const std::string& at) {
-    using fields::testing::Colour;
+    using fields::testing::Color;
     for (const design::WorkingField& working : design::kWorkingFields) {
       const std::optional<fields::testing::Edited> f = fields::testing::CoveredAs(working);
       if (!f) {
@@ -84,11 +84,11 @@ class MainWindowTest : public ::testing::Test {
       }
       const HWND shown = form_->control(working.name);
       const fields::testing::FieldState& want = expected[*f];
-      const COLORREF colour = want.colour == Colour::WindowText ? GetSysColor(COLOR_WINDOWTEXT)
-                              : want.colour == Colour::Black    ? kBlack
-                                                                : kRed;
+      const COLORREF color = want.color == Color::WindowText ? GetSysColor(COLOR_WINDOWTEXT)
+                             : want.color == Color::Black    ? kBlack
+                                                             : kRed;
       EXPECT_EQ(Narrow(TextOf(shown)), want.text) << at << ": " << working.name;
-      EXPECT_EQ(TextColourOf(shown), colour) << at << ": " << working.name << " not " << want;
+      EXPECT_EQ(TextColorOf(shown), color) << at << ": " << working.name << " not " << want;
     }
   }
 
@@ -157,7 +157,7 @@ class MainWindowTest : public ::testing::Test {
         return {};
       }
       const std::wstring otherBefore = TextOf(otherField);
-      const COLORREF otherColourBefore = TextColourOf(otherField);
+      const COLORREF otherColorBefore = TextColorOf(otherField);
       if (replacing) typed.clear();
       if (key == L'\b') {
         PressKey(VK_BACK);
@@ -178,8 +178,8 @@ class MainWindowTest : public ::testing::Test {
         ADD_FAILURE() << "the caret is not at the end of '" << Narrow(typed) << "'";
         return {};
       }
-      if (TextColourOf(field) == kRed &&
-          (TextOf(otherField) != otherBefore || TextColourOf(otherField) != otherColourBefore)) {
+      if (TextColorOf(field) == kRed &&
+          (TextOf(otherField) != otherBefore || TextColorOf(otherField) != otherColorBefore)) {
         ADD_FAILURE() << "a rejected '" << Narrow(typed) << "' changed the other field";
         return {};
       }

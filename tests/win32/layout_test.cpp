@@ -16,8 +16,8 @@
 #include "design/forms.h"
 #include "design/window_rules.h"
 #include "tests/win32/window_test.h"
-#include "win32/dpi.h"
 #include "win32/dib.h"
+#include "win32/dpi.h"
 #include "win32/form_builder.h"
 #include "win32/resource_ids.h"
 #include "win32/tform1.h"
@@ -70,11 +70,19 @@ void ExpectStatusBarAlongTheBottom(const win32_window::TForm1& form, int dpi) {
 
 void ExpectDesignPlaces(const win32_window::TForm1& form, int dpi) {
   const design::Form& f = design::kForm1;
+  // clang-format off
   const struct {
     const char* name;
     HWND window;
-  } controls[] = {{"Panel1", form.Panel1}, {"Panel2", form.Panel2}, {"inv", form.inv},
-                  {"Alfa", form.Alfa},     {"Edit1", form.Edit1},   {"Button1", form.Button1}};
+  } controls[] = {
+      {.name = "Panel1", .window = form.Panel1},
+      {.name = "Panel2", .window = form.Panel2},
+      {.name = "inv", .window = form.inv},
+      {.name = "Alfa", .window = form.Alfa},
+      {.name = "Edit1", .window = form.Edit1},
+      {.name = "Button1", .window = form.Button1},
+  };
+  // clang-format on
   for (const auto& control : controls)
     ExpectRect(GetParent(control.window), control.window,
                design::Scale(f, design::ControlNamed(f, control.name).rect, dpi), control.name);
@@ -150,10 +158,14 @@ TEST_P(ResizeTest, StatusBarFollowsTheBottomEdgeAndThePanelsStay) {
   ExpectDesignPlaces(form, dpi);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, ResizeTest,
-                         ::testing::Values(ResizeCase{.name = "Maximised", .maximised = true},
-                                           ResizeCase{.name = "ResizedBySystem",
-                                                      .maximised = false}),
+// clang-format off
+const ResizeCase kResizeTestWays[] = {
+    {.name = "Maximised", .maximised = true},
+    {.name = "ResizedBySystem", .maximised = false},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Ways, ResizeTest, testing::ValuesIn(kResizeTestWays),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A taskbar along the bottom of the screen for one test: Windows takes the
@@ -336,16 +348,25 @@ TEST(Resources, BothWindowsShowTheProgramsIcon) {
   win32_window::TForm1 form(computation::Separators{});
   win32_window::TForm2 about;
   about.build();
+  // clang-format off
   const struct {
     const char* name;
     HWND window;
-  } windows[] = {{"Form1", form.Form1}, {"Form2", about.Form2}};
+  } windows[] = {
+      {.name = "Form1", .window = form.Form1},
+      {.name = "Form2", .window = about.Form2},
+  };
+  // clang-format on
+  // clang-format off
   const struct {
     const char* name;
     WPARAM which;
     int size;
-  } kinds[] = {{"small", ICON_SMALL, GetSystemMetrics(SM_CXSMICON)},
-               {"big", ICON_BIG, GetSystemMetrics(SM_CXICON)}};
+  } kinds[] = {
+      {.name = "small", .which = ICON_SMALL, .size = GetSystemMetrics(SM_CXSMICON)},
+      {.name = "big", .which = ICON_BIG, .size = GetSystemMetrics(SM_CXICON)},
+  };
+  // clang-format on
   for (const auto& window : windows) {
     for (const auto& kind : kinds) {
       SCOPED_TRACE(std::string(window.name) + " " + kind.name);

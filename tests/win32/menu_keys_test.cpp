@@ -37,14 +37,16 @@ void CALLBACK Look(HWND, UINT, UINT_PTR timer, DWORD) {
 using MenuKeysTest = MainWindowTest;
 
 TEST_F(MenuKeysTest, F10OpensTheFirstMenuALoneAltHighlightsIt) {
+  // clang-format off
   const struct {
     const char* name;
     WORD key;
     bool opens;  // the first menu drops down
   } cases[] = {
-      {"F10", VK_F10, true},
-      {"Alt", VK_MENU, false},
+      {.name = "F10", .key = VK_F10, .opens = true},
+      {.name = "Alt", .key = VK_MENU, .opens = false},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     seen = Seen{.bar = form_->MainMenu1};

@@ -1,5 +1,5 @@
 // Each window painted once when it is shown, and not again while nothing
-// changes; a key sets and repaints only the field whose text or colour it
+// changes; a key sets and repaints only the field whose text or color it
 // changes; the focused OK button looks focused. Every WM_PAINT and WM_SETTEXT of the thread
 // counted, whether the system sends it (UpdateWindow) or the message loop takes it from the queue.
 #include <windows.h>

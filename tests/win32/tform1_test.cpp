@@ -1,5 +1,5 @@
 // The main window driven as a user drives it: real keys and clicks through
-// SendInput under wine, texts, colours and focus read back from the controls
+// SendInput under wine, texts, colors and focus read back from the controls
 // after every key.
 #include <windows.h>
 
@@ -17,8 +17,8 @@
 
 #include "design/forms.h"
 #include "design/window_rules.h"
-#include "tests/support/choice_cases.h"
 #include "platform/fp_setting.h"
+#include "tests/support/choice_cases.h"
 #include "tests/support/window_cases.h"
 #include "tests/win32/form1_fixture.h"
 #include "tests/win32/window_test.h"
@@ -39,10 +39,10 @@ TEST_F(TForm1Test, StartsUntouchedWithTheFocusInInv) {
   EXPECT_EQ(Narrow(TextOf(form_->inv)), invText);
   EXPECT_EQ(TextOf(form_->Alfa), L"");  // nothing computed at start-up
   {
-    // Before the first change a field shows the system's window-text colour.
-    ScopedWindowTextColour navy(RGB(0, 0, 128));
-    EXPECT_EQ(TextColourOf(form_->inv), RGB(0, 0, 128));
-    EXPECT_EQ(TextColourOf(form_->Alfa), RGB(0, 0, 128));
+    // Before the first change a field shows the system's window-text color.
+    ScopedWindowTextColor navy(RGB(0, 0, 128));
+    EXPECT_EQ(TextColorOf(form_->inv), RGB(0, 0, 128));
+    EXPECT_EQ(TextColorOf(form_->Alfa), RGB(0, 0, 128));
   }
   EXPECT_EQ(GetFocus(), form_->inv);
   DWORD start = 9, end = 9;
@@ -85,36 +85,40 @@ TEST_P(LaunchTest, ShowsAsTheLaunchAsks) {
   EXPECT_EQ(IsZoomed(launched.Form1) != FALSE, GetParam().maximised);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shows, LaunchTest,
-                         ::testing::Values(LaunchCase{platform::LaunchShow::Normal, false, false},
-                                           LaunchCase{platform::LaunchShow::Minimized, true, false},
-                                           // even without a maximise box
-                                           LaunchCase{platform::LaunchShow::Maximized, false,
-                                                      true}));
+// clang-format off
+const LaunchCase kLaunchTestShows[] = {
+    {.show = platform::LaunchShow::Normal, .minimised = false, .maximised = false},
+    {.show = platform::LaunchShow::Minimized, .minimised = true, .maximised = false},
+    // even without a maximise box
+    {.show = platform::LaunchShow::Maximized, .minimised = false, .maximised = true},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Shows, LaunchTest, testing::ValuesIn(kLaunchTestShows));
 
 using fields::testing::Edited;
 using fields::testing::ExpectedFields;
 using fields::testing::KeyCase;
 
 // A row of the shared cases typed into a window as it opens. The system's
-// window-text colour is changed meanwhile, so that a field the program never
-// coloured can be told from a black one.
+// window-text color is changed meanwhile, so that a field the program never
+// colored can be told from a black one.
 class KeyCaseTest : public TForm1Test, public ::testing::WithParamInterface<KeyCase> {
  protected:
   void run() {
     const KeyCase& row = GetParam();
     if (row.field == Edited::Alfa) tabTo(form_->Alfa);
-    ScopedWindowTextColour navy(RGB(0, 0, 128));
+    ScopedWindowTextColor navy(RGB(0, 0, 128));
     ExpectedFields expected(row.name, form_->separators());
     ASSERT_TRUE(typeChecked(row.field, row.keys, expected)) << row.rule;
     EXPECT_TRUE(expected.done()) << row << ": the row has steps beyond its keys";
     // What the fields show is painted so.
     for (const Edited f : {Edited::Alfa, Edited::inv}) {
-      if (expected[f].colour == fields::testing::Colour::Red && !expected[f].text.empty()) {
-        EXPECT_TRUE(ShowsColour(fieldOf(f), kRed)) << row;
+      if (expected[f].color == fields::testing::Color::Red && !expected[f].text.empty()) {
+        EXPECT_TRUE(ShowsColor(fieldOf(f), kRed)) << row;
       }
-      if (expected[f].colour != fields::testing::Colour::Red) {
-        EXPECT_FALSE(ShowsColour(fieldOf(f), kRed)) << row;
+      if (expected[f].color != fields::testing::Color::Red) {
+        EXPECT_FALSE(ShowsColor(fieldOf(f), kRed)) << row;
       }
     }
   }
@@ -243,11 +247,19 @@ TEST_F(TForm1Test, AnyErrorOfAHandlerIsShownAndTheWindowWorksOn) {
 
 TEST_F(TForm1Test, TabMovesBetweenTheTwoFieldsOnlySelectingTheText) {
   SetWindowTextW(form_->Alfa, L"12");
+  // clang-format off
   const struct {
     unsigned modifiers;
     HWND focus;
-  } steps[] = {{kNone, form_->Alfa}, {kNone, form_->inv},   {kShift, form_->Alfa},
-               {kShift, form_->inv}, {kShift, form_->Alfa}, {kNone, form_->inv}};
+  } steps[] = {
+      {.modifiers = kNone, .focus = form_->Alfa},
+      {.modifiers = kNone, .focus = form_->inv},
+      {.modifiers = kShift, .focus = form_->Alfa},
+      {.modifiers = kShift, .focus = form_->inv},
+      {.modifiers = kShift, .focus = form_->Alfa},
+      {.modifiers = kNone, .focus = form_->inv},
+  };
+  // clang-format on
   for (const auto& step : steps) {
     tabTo(step.focus, step.modifiers);
     DWORD start = 9, end = 9;

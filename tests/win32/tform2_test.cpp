@@ -57,7 +57,7 @@ TEST_F(TForm2Test, MemoHoldsTheAboutTextReadOnlyWrappedWithoutScrollBars) {
   GetClientRect(about_->Memo1, &client);
   EXPECT_LT(static_cast<short>(HIWORD(where)), client.bottom);
 
-  // The background is the system's active-border colour.
+  // The background is the system's active-border color.
   HDC dc = CreateCompatibleDC(nullptr);
   SendMessageW(GetParent(about_->Memo1), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
                reinterpret_cast<LPARAM>(about_->Memo1));
@@ -92,13 +92,17 @@ TEST_F(TForm2Test, TypingChangesNothingYetTheTextCanBeCopied) {
 TEST_F(TForm2Test, TabMovesBetweenMemoAndButton) {
   ASSERT_TRUE(showActive());
   const std::wstring before = TextOf(about_->Memo1);
+  // clang-format off
   const struct {
     unsigned modifiers;
     HWND focus;
-  } steps[] = {{kNone, about_->BitBtn1},
-               {kNone, about_->Memo1},
-               {kShift, about_->BitBtn1},
-               {kShift, about_->Memo1}};
+  } steps[] = {
+      {.modifiers = kNone, .focus = about_->BitBtn1},
+      {.modifiers = kNone, .focus = about_->Memo1},
+      {.modifiers = kShift, .focus = about_->BitBtn1},
+      {.modifiers = kShift, .focus = about_->Memo1},
+  };
+  // clang-format on
   for (const auto& step : steps) {
     PressKey(VK_TAB, step.modifiers);
     EXPECT_TRUE(PumpUntil([&] { return GetFocus() == step.focus; }));
@@ -134,15 +138,19 @@ TEST_P(KeyTest, HidesOnlyAsTheDesignSays) {
   EXPECT_FALSE(TakeQuit());              // and the program goes on
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, KeyTest,
-    ::testing::Values(KeyCase{"EnterOnTheButton", true, VK_RETURN, kNone, true},
-                      KeyCase{"SpaceOnTheButton", true, VK_SPACE, kNone, true},
-                      KeyCase{"EnterInTheMemo", false, VK_RETURN, kNone, false},
-                      KeyCase{"EscInTheMemo", false, VK_ESCAPE, kNone, false},
-                      KeyCase{"EscOnTheButton", true, VK_ESCAPE, kNone, false},
-                      KeyCase{"AltF4", false, VK_F4, kAlt, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+// clang-format off
+const KeyCase kKeyTestKeys[] = {
+    {.name = "EnterOnTheButton", .onButton = true, .key = VK_RETURN, .modifiers = kNone, .hides = true},
+    {.name = "SpaceOnTheButton", .onButton = true, .key = VK_SPACE, .modifiers = kNone, .hides = true},
+    {.name = "EnterInTheMemo", .onButton = false, .key = VK_RETURN, .modifiers = kNone, .hides = false},
+    {.name = "EscInTheMemo", .onButton = false, .key = VK_ESCAPE, .modifiers = kNone, .hides = false},
+    {.name = "EscOnTheButton", .onButton = true, .key = VK_ESCAPE, .modifiers = kNone, .hides = false},
+    {.name = "AltF4", .onButton = false, .key = VK_F4, .modifiers = kAlt, .hides = true},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Keys, KeyTest, testing::ValuesIn(kKeyTestKeys),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TForm2Test, CloseButtonAndSystemMenuHide) {
   for (int i = 0; i < 3; ++i) {

@@ -55,14 +55,14 @@ POINT CentreOf(HWND window) {
   return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
 }
 
-// The colour the status line's parent makes it paint its text in.
-COLORREF StaticColourOf(HWND control) {
+// The color the status line's parent makes it paint its text in.
+COLORREF StaticColorOf(HWND control) {
   HDC dc = CreateCompatibleDC(nullptr);
   SendMessageW(GetParent(control), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
                reinterpret_cast<LPARAM>(control));
-  const COLORREF colour = GetTextColor(dc);
+  const COLORREF color = GetTextColor(dc);
   DeleteDC(dc);
-  return colour;
+  return color;
 }
 
 // A click on a row of the list, with Shift or Ctrl held if asked.
@@ -175,23 +175,23 @@ TEST_F(TForm3Test, TypedFieldsRefillTheListAndARejectedOneIsRed) {
   EXPECT_EQ(LastCell(table_->ListView1, 0), L"19.90");
 
   typeInto(table_->To, L"90");
-  EXPECT_EQ(TextColourOf(table_->To), kRed);
-  EXPECT_NE(TextColourOf(table_->From), kRed);
+  EXPECT_EQ(TextColorOf(table_->To), kRed);
+  EXPECT_NE(TextColorOf(table_->From), kRed);
   EXPECT_EQ(Rows(table_->ListView1), 0);
   EXPECT_EQ(TextOf(table_->StatusLine), L"Поле «До»: вне допустимого диапазона");
-  EXPECT_EQ(StaticColourOf(table_->StatusLine), kRed);
+  EXPECT_EQ(StaticColorOf(table_->StatusLine), kRed);
 
   typeInto(table_->From, L"0");
   typeInto(table_->To, L"45");
   typeInto(table_->Step, L"0.001");
-  EXPECT_EQ(TextColourOf(table_->To), RGB(0, 0, 0));
+  EXPECT_EQ(TextColorOf(table_->To), RGB(0, 0, 0));
   EXPECT_EQ(Rows(table_->ListView1), 0);
   EXPECT_EQ(TextOf(table_->StatusLine), L"Слишком много строк: 45 001 (не более 10 000)");
-  EXPECT_EQ(StaticColourOf(table_->StatusLine), kRed);
+  EXPECT_EQ(StaticColorOf(table_->StatusLine), kRed);
   typeInto(table_->To, L"9.999");  // exactly 10 000 rows
   EXPECT_EQ(Rows(table_->ListView1), 10'000);
   EXPECT_EQ(TextOf(table_->StatusLine), L"10 000 строк");
-  EXPECT_NE(StaticColourOf(table_->StatusLine), kRed);
+  EXPECT_NE(StaticColorOf(table_->StatusLine), kRed);
 }
 
 TEST_F(TForm3Test, EachDirectionKeepsItsTexts) {

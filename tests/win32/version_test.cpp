@@ -34,18 +34,21 @@ TEST(VersionTest, TheFilePropertiesAreRussianWithPublisherAndCopyright) {
     const wchar_t* value;
   } cases[] = {
       // "Инволюта: функция инволюты и обратная к ней"
-      {L"FileDescription",
-       L"\u0418\u043d\u0432\u043e\u043b\u044e\u0442\u0430: \u0444\u0443\u043d\u043a\u0446\u0438"
-       L"\u044f \u0438\u043d\u0432\u043e\u043b\u044e\u0442\u044b \u0438 \u043e\u0431\u0440\u0430"
-       L"\u0442\u043d\u0430\u044f \u043a \u043d\u0435\u0439"},
+      {.name = L"FileDescription",
+       .value =
+           L"\u0418\u043d\u0432\u043e\u043b\u044e\u0442\u0430: \u0444\u0443\u043d\u043a\u0446\u0438"
+           L"\u044f \u0438\u043d\u0432\u043e\u043b\u044e\u0442\u044b \u0438 "
+           L"\u043e\u0431\u0440\u0430"
+           L"\u0442\u043d\u0430\u044f \u043a \u043d\u0435\u0439"},
       // "Участники проекта «Инволюта»", the installer's Publisher too
-      {L"CompanyName",
-       L"\u0423\u0447\u0430\u0441\u0442\u043d\u0438\u043a\u0438 \u043f\u0440\u043e\u0435\u043a"
-       L"\u0442\u0430 \u00ab\u0418\u043d\u0432\u043e\u043b\u044e\u0442\u0430\u00bb"},
+      {.name = L"CompanyName",
+       .value =
+           L"\u0423\u0447\u0430\u0441\u0442\u043d\u0438\u043a\u0438 \u043f\u0440\u043e\u0435\u043a"
+           L"\u0442\u0430 \u00ab\u0418\u043d\u0432\u043e\u043b\u044e\u0442\u0430\u00bb"},
       // LICENSE's holder and year
-      {L"LegalCopyright", L"\u00a9 2026 the Involute calculator authors"},
-      {L"ProductName", L"\u0418\u043d\u0432\u043e\u043b\u044e\u0442\u0430"},
-      {L"OriginalFilename", L"involute.exe"},
+      {.name = L"LegalCopyright", .value = L"\u00a9 2026 the Involute calculator authors"},
+      {.name = L"ProductName", .value = L"\u0418\u043d\u0432\u043e\u043b\u044e\u0442\u0430"},
+      {.name = L"OriginalFilename", .value = L"involute.exe"},
   };
   for (const auto& c : cases) {
     const std::wstring value = VersionString(c.name);

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "computation/field_texts.h"
-#include "platform/fp_setting.h"
 #include "design/forms.h"
+#include "platform/fp_setting.h"
 #include "tests/support/choice_cases.h"
 #include "tests/win32/form1_fixture.h"
 #include "tests/win32/window_test.h"
@@ -27,7 +27,7 @@ namespace {
 
 using namespace win32_test;
 using fields::testing::ChoiceCase;
-using fields::testing::Colour;
+using fields::testing::Color;
 using fields::testing::Edited;
 using fields::testing::Shown;
 using win32_window::TForm1;
@@ -119,17 +119,19 @@ TEST_F(ViewMenuTest, IsTheDesigns) {
     UINT type;  // MFT_RADIOCHECK, MFT_SEPARATOR or MFT_STRING
     bool checked;
   };
+  // clang-format off
   const Entry entries[] = {
-      {L"2 знака после запятой", MFT_RADIOCHECK, true},
-      {L"4 знака после запятой", MFT_RADIOCHECK, false},
-      {L"6 знаков после запятой", MFT_RADIOCHECK, false},
-      {L"8 знаков после запятой", MFT_RADIOCHECK, false},
-      {L"", MFT_SEPARATOR, false},
-      {L"Градусы, минуты, секунды", MFT_STRING, false},
-      {L"Ввод с запятой", MFT_STRING, false},
-      {L"", MFT_SEPARATOR, false},
-      {L"Таблица…", MFT_STRING, false},
+      {.caption = L"2 знака после запятой", .type = MFT_RADIOCHECK, .checked = true},
+      {.caption = L"4 знака после запятой", .type = MFT_RADIOCHECK, .checked = false},
+      {.caption = L"6 знаков после запятой", .type = MFT_RADIOCHECK, .checked = false},
+      {.caption = L"8 знаков после запятой", .type = MFT_RADIOCHECK, .checked = false},
+      {.caption = L"", .type = MFT_SEPARATOR, .checked = false},
+      {.caption = L"Градусы, минуты, секунды", .type = MFT_STRING, .checked = false},
+      {.caption = L"Ввод с запятой", .type = MFT_STRING, .checked = false},
+      {.caption = L"", .type = MFT_SEPARATOR, .checked = false},
+      {.caption = L"Таблица…", .type = MFT_STRING, .checked = false},
   };
+  // clang-format on
   for (int i = 0; i < 9; ++i) {
     wchar_t text[64] = {};
     MENUITEMINFOW info{};
@@ -190,8 +192,8 @@ TEST_F(ViewMenuTest, ChoosesAndChecksByTheMouse) {
 }
 
 // A row of the shared choice cases in a window made with the row's
-// separators; the system's window-text colour is changed meanwhile, so that
-// a field the program never coloured can be told from a black one.
+// separators; the system's window-text color is changed meanwhile, so that
+// a field the program never colored can be told from a black one.
 class ChoiceCaseTest : public MainWindowTest, public ::testing::WithParamInterface<ChoiceCase> {
  protected:
   computation::Separators separatorsAtStart() const override {
@@ -201,16 +203,16 @@ class ChoiceCaseTest : public MainWindowTest, public ::testing::WithParamInterfa
   // Both fields show `Alfa` and `inv`, once the window has had the time to
   // show them.
   void expectShown(const Shown& Alfa, const Shown& inv, const std::string& when) {
-    const auto colourOf = [](Colour colour) {
-      return colour == Colour::WindowText ? GetSysColor(COLOR_WINDOWTEXT)
-             : colour == Colour::Black    ? kBlack
-                                          : kRed;
+    const auto colorOf = [](Color color) {
+      return color == Color::WindowText ? GetSysColor(COLOR_WINDOWTEXT)
+             : color == Color::Black    ? kBlack
+                                        : kRed;
     };
     for (const auto& [field, want] : {std::pair{form_->Alfa, Alfa}, std::pair{form_->inv, inv}}) {
       const std::wstring text = win32_window::Wide(want.text);
       PumpUntil([&] { return TextOf(field) == text; }, 2000);
       EXPECT_EQ(Narrow(TextOf(field)), want.text) << when;
-      EXPECT_EQ(TextColourOf(field), colourOf(want.colour))
+      EXPECT_EQ(TextColorOf(field), colorOf(want.color))
           << when << ": " << (field == form_->Alfa ? "Alfa" : "inv") << " not " << want;
     }
   }
@@ -218,7 +220,7 @@ class ChoiceCaseTest : public MainWindowTest, public ::testing::WithParamInterfa
 
 TEST_P(ChoiceCaseTest, ShowsTheTextsOfTheChoice) {
   const ChoiceCase& c = GetParam();
-  ScopedWindowTextColour navy(RGB(0, 0, 128));
+  ScopedWindowTextColor navy(RGB(0, 0, 128));
   // Chosen by the keyboard before anything is typed: nothing is computed.
   for (const std::string_view item : fields::testing::ItemsToChoose({}, c.choice)) {
     const bool was = Checked(form_->N5, item);
@@ -297,7 +299,7 @@ TEST_F(ViewMenuTest, AnOverflowWhileAChoiceIsAppliedShowsTheErrorBox) {
   EXPECT_EQ(platform::X87ControlWord(), platform::kX87ControlWord);
   ExpectMenuShows(form_->N5, {.decimals = 6});
   EXPECT_EQ(TextOf(form_->inv), L"1e5000");
-  EXPECT_EQ(TextColourOf(form_->inv), kBlack);
+  EXPECT_EQ(TextColorOf(form_->inv), kBlack);
   ASSERT_TRUE(PumpUntil([&] { return GetFocus() == form_->inv; }));
   PressKey('A', kControl);
   TypeCharacter(L'1');

@@ -1,3 +1,4 @@
+// What the Win32 window tests share: the message loop in steps, real input.
 #include "tests/win32/window_test.h"
 
 #include <algorithm>
@@ -150,24 +151,24 @@ std::wstring TextOf(HWND window) {
   return text;
 }
 
-COLORREF TextColourOf(HWND edit) {
+COLORREF TextColorOf(HWND edit) {
   HDC dc = CreateCompatibleDC(nullptr);
   SetTextColor(dc, RGB(1, 2, 3));
   SendMessageW(GetParent(edit), WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc),
                reinterpret_cast<LPARAM>(edit));
-  const COLORREF colour = GetTextColor(dc);
+  const COLORREF color = GetTextColor(dc);
   DeleteDC(dc);
-  return colour;
+  return color;
 }
 
-bool ShowsColour(HWND window, COLORREF colour) {
+bool ShowsColor(HWND window, COLORREF color) {
   RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
   RECT client;
   GetClientRect(window, &client);
   HDC dc = GetDC(window);
   bool found = false;
   for (int y = client.top; y < client.bottom && !found; ++y)
-    for (int x = client.left; x < client.right && !found; ++x) found = GetPixel(dc, x, y) == colour;
+    for (int x = client.left; x < client.right && !found; ++x) found = GetPixel(dc, x, y) == color;
   ReleaseDC(window, dc);
   return found;
 }

@@ -36,11 +36,11 @@ bool SetClipboardText(const std::wstring& text);
 bool Activate(HWND window);
 
 std::wstring TextOf(HWND window);
-// The colour `edit`'s parent makes it paint its text in: the answer to a
+// The color `edit`'s parent makes it paint its text in: the answer to a
 // WM_CTLCOLOREDIT sent with a memory DC.
-COLORREF TextColourOf(HWND edit);
-// Whether any pixel of `window`'s client area has exactly `colour`.
-bool ShowsColour(HWND window, COLORREF colour);
+COLORREF TextColorOf(HWND edit);
+// Whether any pixel of `window`'s client area has exactly `color`.
+bool ShowsColor(HWND window, COLORREF color);
 SIZE ClientSize(HWND window);
 RECT WindowRectOf(HWND window);
 

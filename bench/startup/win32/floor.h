@@ -51,9 +51,10 @@ inline void AddStatusBarAndToolTip(const Window& window) {
   HINSTANCE instance = GetModuleHandleW(nullptr);
   CreateWindowExW(0, STATUSCLASSNAMEW, L"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, window.frame,
                   nullptr, instance, nullptr);
-  HWND tip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
-                             WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
-                             CW_USEDEFAULT, CW_USEDEFAULT, window.frame, nullptr, instance, nullptr);
+  HWND tip =
+      CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                      WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
+                      CW_USEDEFAULT, CW_USEDEFAULT, window.frame, nullptr, instance, nullptr);
   static wchar_t text[] = L"tip";
   TOOLINFOW tool{};
   tool.cbSize = sizeof tool;

@@ -21,8 +21,9 @@ namespace {
 
 std::wstring Wide(std::string_view utf8) {
   std::wstring out(utf8.size(), L'\0');
-  out.resize(static_cast<size_t>(MultiByteToWideChar(
-      CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), out.data(), static_cast<int>(out.size()))));
+  out.resize(static_cast<size_t>(MultiByteToWideChar(CP_UTF8, 0, utf8.data(),
+                                                     static_cast<int>(utf8.size()), out.data(),
+                                                     static_cast<int>(out.size()))));
   return out;
 }
 
@@ -80,7 +81,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
       if (!font) font = Font(c.font);
       SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     }
-    SendMessageW(probe.edit, WM_SETFONT, reinterpret_cast<WPARAM>(Font(design::kForm1.font)), FALSE);
+    SendMessageW(probe.edit, WM_SETFONT, reinterpret_cast<WPARAM>(Font(design::kForm1.font)),
+                 FALSE);
   }
   if (Argument(L"about")) {
     HWND about = CreateWindowExW(0, L"ProbeWindow", L"about", WS_CAPTION | WS_SYSMENU, 300, 300,
@@ -90,8 +92,9 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
                     220, about, nullptr, instance, nullptr);
     for (const design::Control& c : design::kForm2.controls)
       if (c.kind == design::Kind::OkButton)
-        CreateWindowExW(0, L"BUTTON", Wide(c.text).c_str(), WS_CHILD | WS_VISIBLE | BS_DEFPUSHBUTTON,
-                        70, 232, 75, 25, about, nullptr, instance, nullptr);
+        CreateWindowExW(0, L"BUTTON", Wide(c.text).c_str(),
+                        WS_CHILD | WS_VISIBLE | BS_DEFPUSHBUTTON, 70, 232, 75, 25, about, nullptr,
+                        instance, nullptr);
   }
   return floor_window::ShowAndRun(probe, show);
 }
