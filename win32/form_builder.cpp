@@ -210,6 +210,13 @@ void FormBuilder::build(int dpi) {
   alignToClient();
 }
 
+void FormBuilder::followDpiChange(WPARAM wParam, LPARAM lParam) {
+  const auto* suggested = reinterpret_cast<const RECT*>(lParam);
+  SetWindowPos(frame_, nullptr, suggested->left, suggested->top, 0, 0,
+               SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOSIZE);
+  layout(HIWORD(wParam));
+}
+
 void FormBuilder::layout(int dpi) {
   dpi_ = dpi;
   std::map<std::string, HFONT> old;

@@ -93,6 +93,10 @@ class FormBuilder {
   // Places, sizes and fonts everything again for `dpi`, the frame where it
   // stands now.
   void layout(int dpi);
+  // WM_DPICHANGED's handling, from its wParam and lParam: the frame goes to
+  // the place the system suggests, keeping its size, and everything is laid
+  // out again at the new resolution (layout()).
+  void followDpiChange(WPARAM wParam, LPARAM lParam);
   // Lays out again what follows the frame's client area, for its size now
   // (maximised, or resized by the user or the system): a status bar lies
   // along the bottom edge across the full width, at its design height; a

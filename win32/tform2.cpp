@@ -241,10 +241,7 @@ LRESULT TForm2::handle(UINT message, WPARAM wParam, LPARAM lParam) {
       KeepFocus(Form2, wParam, &lastFocus_);
       return 0;
     case WM_DPICHANGED: {
-      const auto* suggested = reinterpret_cast<const RECT*>(lParam);
-      SetWindowPos(Form2, nullptr, suggested->left, suggested->top, 0, 0,
-                   SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOSIZE);
-      builder_->layout(HIWORD(wParam));
+      builder_->followDpiChange(wParam, lParam);
       loadGlyph();
       return 0;
     }
