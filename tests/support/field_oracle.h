@@ -6,7 +6,6 @@
 // repeats the fields' rules, so a mistake made in both would pass.
 #pragma once
 
-#include <cmath>
 #include <string>
 
 #include "computation/field_texts.h"
@@ -23,37 +22,10 @@ struct Verdict {
 };
 
 // The verdict on `text` typed into the angle field (angle == true) or the
-// involute field: a number by ReadNumber, in the field's range (an angle
-// below the pole, with a finite involute; an involute value in FindAlfa's
-// domain), and then the other field shows the converted value by the display
-// rule with `separators`.
-inline Verdict Expect(bool angle, const std::string& text, computation::Separators separators) {
-  Verdict v;
-  computation::ReadResult r;
-  try {
-    r = computation::ReadNumber(text);
-  } catch (const computation::FloatingPointOverflow&) {
-    v.overflow = true;
-    return v;
-  }
-  if (!r.ok) return v;
-  if (angle) {
-    if (!(r.value >= computation::kAngleMin && r.value < computation::kAngleLimit)) return v;
-    const computation::Extended X = computation::Involute(r.value * computation::kRadiansPerDegree);
-    v.other = computation::FormatNumber(X, separators);
-  } else {
-    if (!(r.value >= computation::kInvoluteMin && r.value <= computation::kInvoluteMax)) return v;
-    v.other = computation::FormatNumber(
-        computation::FindAlfa(static_cast<double>(r.value), computation::kSolverTolerance),
-        separators);
-  }
-  v.accepted = true;
-  return v;
-}
-
-// The same verdict under a View menu choice: the text read, and the other
-// field's text written, by `texts` (computation/field_texts.h) in place of
-// ReadNumber and FormatNumber.
+// involute field under a View menu choice: a number as `texts` reads it
+// (computation/field_texts.h), in the field's range (an angle below the
+// pole; an involute value in FindAlfa's domain), and then the other field
+// shows the converted value as `texts` writes it.
 inline Verdict Expect(bool angle, const std::string& text, const computation::FieldTexts& texts) {
   Verdict v;
   computation::ReadResult r;
@@ -67,7 +39,6 @@ inline Verdict Expect(bool angle, const std::string& text, const computation::Fi
   if (angle) {
     if (!(r.value >= computation::kAngleMin && r.value < computation::kAngleLimit)) return v;
     const computation::Extended X = computation::Involute(r.value * computation::kRadiansPerDegree);
-    if (!computation::IsFinite(X)) return v;
     v.other = texts.decimal(X);
   } else {
     if (!(r.value >= computation::kInvoluteMin && r.value <= computation::kInvoluteMax)) return v;
@@ -76,6 +47,12 @@ inline Verdict Expect(bool angle, const std::string& text, const computation::Fi
   }
   v.accepted = true;
   return v;
+}
+
+// The same under the designed rules (ReadNumber, and the display rule with
+// `separators`).
+inline Verdict Expect(bool angle, const std::string& text, computation::Separators separators) {
+  return Expect(angle, text, computation::FieldTexts(computation::TextChoice{}, separators));
 }
 
 }  // namespace fields::testing
