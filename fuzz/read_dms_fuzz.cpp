@@ -131,7 +131,7 @@ struct Mp {
 bool Exact(const Parts& p, Extended& value) {
   const auto bits =
       static_cast<mpfr_prec_t>(4 * (p.degrees.size() + p.seconds.size() + p.decimals.size()) + 64);
-  Mp n(bits), s(bits), q(bits), r(64);
+  Mp n(bits), s(bits), q(bits);
   mpfr_set_str(n.x, p.degrees.c_str(), 10, MPFR_RNDN);
   mpfr_mul_ui(n.x, n.x, 60, MPFR_RNDN);
   Mp m(64);
@@ -143,17 +143,8 @@ bool Exact(const Parts& p, Extended& value) {
   mpfr_mul(n.x, n.x, q.x, MPFR_RNDN);
   mpfr_add(n.x, n.x, s.x, MPFR_RNDN);
   mpfr_mul_ui(q.x, q.x, 3600, MPFR_RNDN);
-  int inexact = mpfr_div(r.x, n.x, q.x, MPFR_RNDN);
-  const mpfr_exp_t emin = mpfr_get_emin(), emax = mpfr_get_emax();
-  mpfr_set_emin(-16444);
-  mpfr_set_emax(16384);
-  inexact = mpfr_check_range(r.x, inexact, MPFR_RNDN);
-  mpfr_subnormalize(r.x, inexact, MPFR_RNDN);
-  mpfr_set_emin(emin);
-  mpfr_set_emax(emax);
-  if (mpfr_inf_p(r.x)) return false;
-  value = computation::testing_bits::NearestExtended(r.x);
-  return true;
+  value = computation::testing_bits::NearestExtendedQuotient(n.x, q.x);
+  return computation::IsFinite(value);
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ Reading ModelRead(const std::string& degrees, long minutes, const std::string& s
     fraction = seconds.substr(point + 1);
   }
   const auto bits = static_cast<mpfr_prec_t>(4 * (degrees.size() + seconds.size()) + 64);
-  Mp n(bits), q(bits), r(64);
+  Mp n(bits), q(bits);
   mpfr_set_str(n.x, degrees.c_str(), 10, MPFR_RNDN);
   mpfr_mul_ui(n.x, n.x, 3600, MPFR_RNDN);
   mpfr_add_ui(n.x, n.x, static_cast<unsigned long>(60 * minutes), MPFR_RNDN);
@@ -71,16 +71,9 @@ Reading ModelRead(const std::string& degrees, long minutes, const std::string& s
   mpfr_mul(n.x, n.x, q.x, MPFR_RNDN);
   mpfr_add(n.x, n.x, s.x, MPFR_RNDN);
   mpfr_mul_ui(q.x, q.x, 3600, MPFR_RNDN);
-  int inexact = mpfr_div(r.x, n.x, q.x, MPFR_RNDN);
-  const mpfr_exp_t emin = mpfr_get_emin(), emax = mpfr_get_emax();
-  mpfr_set_emin(-16444);
-  mpfr_set_emax(16384);
-  inexact = mpfr_check_range(r.x, inexact, MPFR_RNDN);
-  mpfr_subnormalize(r.x, inexact, MPFR_RNDN);
-  mpfr_set_emin(emin);
-  mpfr_set_emax(emax);
-  if (mpfr_inf_p(r.x)) return {.overflow = true};
-  return {.value = testing_bits::NearestExtended(r.x)};
+  const Extended value = testing_bits::NearestExtendedQuotient(n.x, q.x);
+  if (!IsFinite(value)) return {.overflow = true};
+  return {.value = value};
 }
 
 struct Read {

@@ -52,4 +52,24 @@ inline Extended NearestExtended(mpfr_srcptr x) {
   return static_cast<Extended>(v);
 }
 
+// The extended nearest to n / q, rounded once (ties to even, the format's
+// subnormals included), infinity where that overflows the format.
+inline Extended NearestExtendedQuotient(mpfr_srcptr n, mpfr_srcptr q) {
+  mpfr_t r;
+  mpfr_init2(r, 64);
+  // Divided in MPFR's own range, which holds n and q however long, then
+  // brought into the format's.
+  int inexact = mpfr_div(r, n, q, MPFR_RNDN);
+  const mpfr_exp_t emin = mpfr_get_emin(), emax = mpfr_get_emax();
+  mpfr_set_emin(-16444);
+  mpfr_set_emax(16384);
+  inexact = mpfr_check_range(r, inexact, MPFR_RNDN);
+  mpfr_subnormalize(r, inexact, MPFR_RNDN);
+  mpfr_set_emin(emin);
+  mpfr_set_emax(emax);
+  const Extended nearest = NearestExtended(r);
+  mpfr_clear(r);
+  return nearest;
+}
+
 }  // namespace computation::testing_bits
