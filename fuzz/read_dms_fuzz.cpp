@@ -117,13 +117,7 @@ Parts Scan(std::string_view text) {
   return p;
 }
 
-struct Mp {
-  explicit Mp(mpfr_prec_t precision) { mpfr_init2(x, precision); }
-  ~Mp() { mpfr_clear(x); }
-  Mp(const Mp&) = delete;
-  Mp& operator=(const Mp&) = delete;
-  mpfr_t x;
-};
+using computation::testing_bits::Mp;
 
 // (3600 D + 60 M + S 10^f) / (3600 10^f), divided once at 64 bits, then
 // brought into the extended range with the division's ternary value.

@@ -35,13 +35,7 @@ class Environment : public ::testing::Environment {
 [[maybe_unused]] const auto* const kEnvironment =
     ::testing::AddGlobalTestEnvironment(new Environment);
 
-struct Mp {
-  explicit Mp(mpfr_prec_t precision) { mpfr_init2(x, precision); }
-  ~Mp() { mpfr_clear(x); }
-  Mp(const Mp&) = delete;
-  Mp& operator=(const Mp&) = delete;
-  mpfr_t x;
-};
+using testing_bits::Mp;
 
 // --- reading ---------------------------------------------------------------
 

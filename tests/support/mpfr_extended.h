@@ -19,6 +19,15 @@ inline void SetMpfr(mpfr_ptr m, Extended x) {
   mpfr_set_ld(m, static_cast<long double>(x), MPFR_RNDN);
 }
 
+// An MPFR number of `precision` bits, cleared when it goes out of scope.
+struct Mp {
+  explicit Mp(mpfr_prec_t precision) { mpfr_init2(x, precision); }
+  ~Mp() { mpfr_clear(x); }
+  Mp(const Mp&) = delete;
+  Mp& operator=(const Mp&) = delete;
+  mpfr_t x;
+};
+
 // The extended nearest to x, ties to even: with the format's subnormals below
 // 2^-16382, and infinity from 2^16384 on.
 inline Extended NearestExtended(mpfr_srcptr x) {
