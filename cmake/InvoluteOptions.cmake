@@ -58,3 +58,23 @@ function(involute_find_mpfr)
   pkg_check_modules(INVOLUTE_MPFR REQUIRED IMPORTED_TARGET GLOBAL mpfr)
   add_library(involute::mpfr ALIAS PkgConfig::INVOLUTE_MPFR)
 endfunction()
+
+# involute_unshipped_code([MEASURED]): the folder that calls it holds code that
+# never ships (tests, fuzz replays, benchmarks), and its optimisation and line
+# tables would cost about a third of a build and serve no user: it is
+# compiled without debugging information, at -O1 unless MEASURED (a benchmark
+# measures code as it ships). In the sanitizer build it is compiled at -O0
+# with the build's line tables, which its reports need: the program's own
+# code, which the tests drive, keeps the build's -O1. The folder's targets
+# made after the call get the options.
+macro(involute_unshipped_code)
+  if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+    if(INVOLUTE_SANITIZE)
+      add_compile_options(-O0)
+    elseif("${ARGN}" STREQUAL "MEASURED")
+      add_compile_options(-g0)
+    else()
+      add_compile_options(-O1 -g0)
+    endif()
+  endif()
+endmacro()
