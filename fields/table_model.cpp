@@ -19,9 +19,9 @@ namespace fields {
 namespace {
 
 using computation::Extended;
-
 using computation::Natural;
 
+// The value of decimal digits ('0' to '9' only).
 Natural FromDigits(std::string_view digits) {
   Natural n;
   n.AppendDecimal(digits);
@@ -45,12 +45,13 @@ Natural Times(const Natural& n, std::uint64_t factor) {
   return low;
 }
 
-// The leading digits of `digits` * 10^power + rest, rest below 10^power (and
-// not zero exactly when `rest`): at most `count` digits, and a digit 1 after
-// them when any digit beyond is not zero, with the power of ten of the last
-// digit given, so that this is the digits * 10^power returned, or a little
-// more; `digits` has no leading zeros, and at least `count` digits where
-// power > 0.
+// The leading digits of the number written as `digits` and `power` digits
+// more, not all zeros exactly when `rest`: at most `count` of them, and a
+// digit 1 after them when any digit beyond is not zero, with the power of ten
+// of the last digit given. The number is those digits * 10^that power, or a
+// little more, so that the text stays short whatever the size and still reads
+// as the number would. `digits` has no leading zeros, and at least `count`
+// digits where power > 0.
 std::pair<std::string, std::int64_t> Leading(std::string digits, std::int64_t power, bool rest,
                                              std::size_t count) {
   if (digits.size() > count) {
@@ -77,6 +78,7 @@ class RowValues {
   RowValues(Natural from, Natural step, std::size_t count)
       : high_(std::move(from)), stepHigh_(std::move(step)), count_(count) {}
 
+  // The current row's leading digits.
   std::pair<std::string, std::int64_t> leading() const {
     return Leading(high_.Decimal(), power_, !low_.IsZero(), count_);
   }
@@ -92,7 +94,7 @@ class RowValues {
     low_.Add(stepLow_);
     if (low_ >= unit_) {
       low_.Subtract(unit_);
-      high_.MulAdd(1, 1);
+      high_.MulAdd(1, 1);  // low's carry
     }
     high_.Add(stepHigh_);
   }
