@@ -4,9 +4,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "computation/involute_wide.h"
+#include "computation/natural.h"
 #include "computation/utf8.h"
 
 namespace computation {
@@ -27,122 +27,6 @@ constexpr std::uint64_t kPow10[] = {1ULL,         10ULL,        100ULL,     1000
                                     10000ULL,     100000ULL,    1000000ULL, 10000000ULL,
                                     100000000ULL, 1000000000ULL};
 constexpr int kSecondsPerDegree = kSexagesimalBase * kSexagesimalBase;
-
-// A natural number in 32-bit limbs, little-endian, without leading zero
-// limbs: just what the two rules need, and no more.
-class Natural {
- public:
-  Natural() = default;
-  explicit Natural(std::uint64_t v) {
-    for (; v != 0; v >>= 32) limbs_.push_back(static_cast<std::uint32_t>(v));
-  }
-
-  bool IsZero() const { return limbs_.empty(); }
-
-  // this = this * m + a.
-  void MulAdd(std::uint32_t m, std::uint32_t a) {
-    std::uint64_t carry = a;
-    for (std::uint32_t& limb : limbs_) {
-      const std::uint64_t t = std::uint64_t{limb} * m + carry;
-      limb = static_cast<std::uint32_t>(t);
-      carry = t >> 32;
-    }
-    if (carry != 0) limbs_.push_back(static_cast<std::uint32_t>(carry));
-    Trim();
-  }
-
-  // this = this / d, returning the remainder; d > 0.
-  std::uint32_t DivSmall(std::uint32_t d) {
-    std::uint64_t rest = 0;
-    for (std::size_t i = limbs_.size(); i-- > 0;) {
-      const std::uint64_t v = rest << 32 | limbs_[i];
-      limbs_[i] = static_cast<std::uint32_t>(v / d);
-      rest = v % d;
-    }
-    Trim();
-    return static_cast<std::uint32_t>(rest);
-  }
-
-  // The number of bits up to the highest set bit; 0 for zero.
-  long BitLength() const {
-    if (limbs_.empty()) return 0;
-    return static_cast<long>(32 * (limbs_.size() - 1)) + 32 - __builtin_clz(limbs_.back());
-  }
-
-  Natural ShiftedLeft(long k) const {
-    if (IsZero()) return {};
-    Natural r;
-    const auto whole = static_cast<std::size_t>(k / 32);
-    const int bits = static_cast<int>(k % 32);
-    r.limbs_.assign(whole, 0);
-    std::uint32_t carry = 0;
-    for (std::uint32_t limb : limbs_) {
-      r.limbs_.push_back(bits == 0 ? limb : (limb << bits | carry));
-      carry = bits == 0 ? 0 : limb >> (32 - bits);
-    }
-    if (carry != 0) r.limbs_.push_back(carry);
-    return r;
-  }
-
-  void ShiftRightOne() {
-    for (std::size_t i = 0; i < limbs_.size(); ++i) {
-      limbs_[i] >>= 1;
-      if (i + 1 < limbs_.size()) limbs_[i] |= limbs_[i + 1] << 31;
-    }
-    Trim();
-  }
-
-  friend bool operator>=(const Natural& a, const Natural& b) {
-    if (a.limbs_.size() != b.limbs_.size()) return a.limbs_.size() > b.limbs_.size();
-    for (std::size_t i = a.limbs_.size(); i-- > 0;)
-      if (a.limbs_[i] != b.limbs_[i]) return a.limbs_[i] > b.limbs_[i];
-    return true;
-  }
-
-  // this = this - b, for this >= b.
-  void Subtract(const Natural& b) {
-    std::int64_t borrow = 0;
-    for (std::size_t i = 0; i < limbs_.size(); ++i) {
-      std::int64_t t = std::int64_t{limbs_[i]} - borrow - (i < b.limbs_.size() ? b.limbs_[i] : 0);
-      borrow = t < 0;
-      if (t < 0) t += std::int64_t{1} << 32;
-      limbs_[i] = static_cast<std::uint32_t>(t);
-    }
-    Trim();
-  }
-
-  // The decimal digits, without leading zeros ("0" for zero).
-  std::string Decimal() const {
-    Natural n = *this;
-    std::vector<std::uint32_t> chunks;  // base 10^9, least significant first
-    while (!n.IsZero()) chunks.push_back(n.DivSmall(1000000000));
-    if (chunks.empty()) return "0";
-    std::string text = std::to_string(chunks.back());
-    for (std::size_t i = chunks.size() - 1; i-- > 0;) {
-      const std::string part = std::to_string(chunks[i]);
-      text.append(9 - part.size(), '0');
-      text += part;
-    }
-    return text;
-  }
-
- private:
-  void Trim() {
-    while (!limbs_.empty() && limbs_.back() == 0) limbs_.pop_back();
-  }
-
-  std::vector<std::uint32_t> limbs_;
-};
-
-// n = n * 10^(digits) + the digits of [begin, end), nine at a time.
-void AppendDigits(Natural& n, const char* begin, const char* end) {
-  while (begin != end) {
-    const int take = end - begin < 9 ? static_cast<int>(end - begin) : 9;
-    std::uint32_t chunk = 0;
-    for (int i = 0; i < take; ++i) chunk = chunk * 10 + static_cast<std::uint32_t>(*begin++ - '0');
-    n.MulAdd(static_cast<std::uint32_t>(kPow10[take]), chunk);
-  }
-}
 
 // floor(a / b) for a quotient below 2^bits (bits <= 127), and whether the
 // division leaves a remainder. Bit by bit: the quotients here have 66 bits.
@@ -311,10 +195,10 @@ ReadResult ReadDms(std::string_view text) {
   const long f = fraction_end - fraction_begin;
 
   Natural n;
-  AppendDigits(n, significant, degrees_end);
+  n.AppendDecimal({significant, degrees_end});
   n.MulAdd(kSexagesimalBase, static_cast<std::uint32_t>(minutes));
   n.MulAdd(kSexagesimalBase, static_cast<std::uint32_t>(seconds));
-  AppendDigits(n, fraction_begin, fraction_end);
+  n.AppendDecimal({fraction_begin, fraction_end});
   if (n.IsZero()) return {0, true};
 
   // 3600 = 9 * 5^2 * 2^4, and each decimal gives one 5 and one 2.

@@ -9,6 +9,7 @@
 
 #include "computation/angle_text.h"
 #include "computation/involute.h"
+#include "computation/natural.h"
 #include "computation/number_text.h"
 #include "computation/utf8.h"
 #include "design/forms.h"
@@ -18,143 +19,113 @@ namespace fields {
 namespace {
 
 using computation::Extended;
+using computation::Natural;
 
-// A non-negative integer in base 10^9, least significant limb first, no
-// high zero limbs (zero is empty): the exact arithmetic the row count and
-// the row values need. Only what they need.
-class Big {
+// The value of decimal digits ('0' to '9' only).
+Natural FromDigits(std::string_view digits) {
+  Natural n;
+  n.AppendDecimal(digits);
+  return n;
+}
+
+// n = n * 10^count.
+void ScaleByPowerOfTen(Natural& n, std::uint64_t count) {
+  static constexpr std::array<std::uint32_t, 10> kPowers{
+      1, 10, 100, 1'000, 10'000, 100'000, 1'000'000, 10'000'000, 100'000'000, 1'000'000'000};
+  for (; count >= 9; count -= 9) n.MulAdd(kPowers[9], 0);
+  n.MulAdd(kPowers[count], 0);
+}
+
+// n * factor, for any 64-bit factor.
+Natural Times(const Natural& n, std::uint64_t factor) {
+  Natural low = n, high = n;
+  low.MulAdd(std::uint32_t(factor), 0);
+  high.MulAdd(std::uint32_t(factor >> 32), 0);
+  low.Add(high.ShiftedLeft(32));
+  return low;
+}
+
+// The leading digits of the number written as `digits` and `power` digits
+// more, not all zeros exactly when `rest`: at most `count` of them, and a
+// digit 1 after them when any digit beyond is not zero, with the power of ten
+// of the last digit given. The number is those digits * 10^that power, or a
+// little more, so that the text stays short whatever the size and still reads
+// as the number would. `digits` has no leading zeros, and at least `count`
+// digits where power > 0.
+std::pair<std::string, std::int64_t> Leading(std::string digits, std::int64_t power, bool rest,
+                                             std::size_t count) {
+  if (digits.size() > count) {
+    rest = rest || digits.find_first_not_of('0', count) != std::string::npos;
+    power += std::int64_t(digits.size() - count);
+    digits.resize(count);
+  }
+  if (rest) {
+    digits += '1';
+    --power;
+  }
+  return {std::move(digits), power};
+}
+
+// The rows' exact values from + k * step, k = 0, 1, ..., one after the
+// other, each as its leading digits (Leading's, at most `count`), in time
+// linear in the values' size for each row, however long the texts were: from
+// k = 1 on a value is kept as high * 10^p + low, low < 10^p, with p such that
+// high has `count` digits at k = 1 and at most five more at k = 10,000 (as
+// from + k step <= k (from + step)), so that only high, a few limbs, is
+// written in decimal for each row.
+class RowValues {
  public:
-  static constexpr std::uint32_t kBase = 1'000'000'000;
+  RowValues(Natural from, Natural step, std::size_t count)
+      : high_(std::move(from)), stepHigh_(std::move(step)), count_(count) {}
 
-  static Big FromDigits(std::string_view digits) {
-    Big big;
-    std::size_t end = digits.size();
-    while (end > 0) {
-      const std::size_t begin = end >= 9 ? end - 9 : 0;
-      std::uint32_t limb = 0;
-      for (std::size_t i = begin; i < end; ++i) limb = limb * 10 + std::uint32_t(digits[i] - '0');
-      big.limbs_.push_back(limb);
-      end = begin;
-    }
-    big.trim();
-    return big;
+  // The current row's leading digits.
+  std::pair<std::string, std::int64_t> leading() const {
+    return Leading(high_.Decimal(), power_, !low_.IsZero(), count_);
   }
 
-  std::string digits() const {
-    if (limbs_.empty()) return "0";
-    std::string text = std::to_string(limbs_.back());
-    for (std::size_t i = limbs_.size() - 1; i-- > 0;) {
-      const std::string limb = std::to_string(limbs_[i]);
-      text.append(9 - limb.size(), '0');
-      text += limb;
+  // Moves on to the next row's value.
+  void next() {
+    if (!split_) {  // from k = 0, where p = 0, to k = 1
+      split_ = true;
+      high_.Add(stepHigh_);
+      split();
+      return;
     }
-    return text;
-  }
-
-  // The leading digits: at most `count` of them, and a digit 1 after them
-  // when any digit beyond is not zero, with the power of ten of the last
-  // digit given: this is digits * 10^power, or a little more. Linear in the
-  // size, and the text short whatever the size.
-  std::pair<std::string, std::int64_t> leading(std::size_t count) const {
-    if (limbs_.empty()) return {"0", 0};
-    const std::size_t take = std::min(limbs_.size(), count / 9 + 2);
-    std::string text = std::to_string(limbs_.back());
-    for (std::size_t i = limbs_.size() - 1; i-- > limbs_.size() - take;) {
-      const std::string limb = std::to_string(limbs_[i]);
-      text.append(9 - limb.size(), '0');
-      text += limb;
+    low_.Add(stepLow_);
+    if (low_ >= unit_) {
+      low_.Subtract(unit_);
+      high_.MulAdd(1, 1);  // low's carry
     }
-    auto power = std::int64_t(9 * (limbs_.size() - take));
-    bool rest = std::any_of(limbs_.begin(), limbs_.end() - std::ptrdiff_t(take),
-                            [](std::uint32_t limb) { return limb != 0; });
-    if (text.size() > count) {
-      rest = rest || text.find_first_not_of('0', count) != std::string::npos;
-      power += std::int64_t(text.size() - count);
-      text.resize(count);
-    }
-    if (rest) {
-      text += '1';
-      --power;
-    }
-    return {text, power};
-  }
-
-  void multiply(std::uint32_t factor) {
-    std::uint64_t carry = 0;
-    for (std::uint32_t& limb : limbs_) {
-      const std::uint64_t product = std::uint64_t(limb) * factor + carry;
-      limb = std::uint32_t(product % kBase);
-      carry = product / kBase;
-    }
-    while (carry > 0) {
-      limbs_.push_back(std::uint32_t(carry % kBase));
-      carry /= kBase;
-    }
-    trim();
-  }
-
-  // Multiplies by 10^count.
-  void shift(std::uint64_t count) {
-    if (limbs_.empty()) return;
-    limbs_.insert(limbs_.begin(), std::size_t(count / 9), 0);
-    static constexpr std::array<std::uint32_t, 9> kPowers{
-        1, 10, 100, 1'000, 10'000, 100'000, 1'000'000, 10'000'000, 100'000'000};
-    multiply(kPowers[count % 9]);
-  }
-
-  // This times a factor below 10^18.
-  Big times(std::uint64_t factor) const {
-    Big low = *this, high = *this;
-    low.multiply(std::uint32_t(factor % kBase));
-    high.multiply(std::uint32_t(factor / kBase));
-    if (!high.limbs_.empty()) high.limbs_.insert(high.limbs_.begin(), 0);
-    return low + high;
-  }
-
-  friend Big operator+(const Big& a, const Big& b) {
-    Big sum;
-    std::uint32_t carry = 0;
-    for (std::size_t i = 0; i < std::max(a.limbs_.size(), b.limbs_.size()) || carry; ++i) {
-      std::uint32_t limb =
-          carry + (i < a.limbs_.size() ? a.limbs_[i] : 0) + (i < b.limbs_.size() ? b.limbs_[i] : 0);
-      carry = limb >= kBase ? 1 : 0;
-      sum.limbs_.push_back(limb - carry * kBase);
-    }
-    sum.trim();
-    return sum;
-  }
-
-  // a - b for a >= b.
-  friend Big operator-(const Big& a, const Big& b) {
-    Big difference = a;
-    std::int64_t borrow = 0;
-    for (std::size_t i = 0; i < difference.limbs_.size(); ++i) {
-      std::int64_t limb =
-          std::int64_t(difference.limbs_[i]) - borrow - (i < b.limbs_.size() ? b.limbs_[i] : 0);
-      borrow = limb < 0 ? 1 : 0;
-      difference.limbs_[i] = std::uint32_t(limb + borrow * kBase);
-    }
-    difference.trim();
-    return difference;
-  }
-
-  friend std::strong_ordering operator<=>(const Big& a, const Big& b) {
-    if (a.limbs_.size() != b.limbs_.size()) return a.limbs_.size() <=> b.limbs_.size();
-    for (std::size_t i = a.limbs_.size(); i-- > 0;)
-      if (a.limbs_[i] != b.limbs_[i]) return a.limbs_[i] <=> b.limbs_[i];
-    return std::strong_ordering::equal;
+    high_.Add(stepHigh_);
   }
 
  private:
-  void trim() {
-    while (!limbs_.empty() && limbs_.back() == 0) limbs_.pop_back();
+  // Chooses p for the value high_ (while p = 0 and low_ = 0) and splits it
+  // and the step at 10^p.
+  void split() {
+    const std::string digits = high_.Decimal();
+    const std::string stepDigits = stepHigh_.Decimal();
+    const std::size_t p = digits.size() > count_ ? digits.size() - count_ : 0;
+    const std::size_t stepSplit = stepDigits.size() > p ? stepDigits.size() - p : 0;
+    high_ = FromDigits(std::string_view(digits).substr(0, digits.size() - p));
+    low_ = FromDigits(std::string_view(digits).substr(digits.size() - p));
+    stepHigh_ = FromDigits(std::string_view(stepDigits).substr(0, stepSplit));
+    stepLow_ = FromDigits(std::string_view(stepDigits).substr(stepSplit));
+    unit_ = Natural(1);
+    ScaleByPowerOfTen(unit_, p);
+    power_ = std::int64_t(p);
   }
-  std::vector<std::uint32_t> limbs_;
+
+  Natural high_, low_, stepHigh_, stepLow_;
+  Natural unit_{1};         // 10^p
+  std::int64_t power_ = 0;  // p
+  std::size_t count_;
+  bool split_ = false;
 };
 
 // An exact decimal, significand * 10^exponent.
 struct Decimal {
-  std::string significand;  // digits
+  Natural significand;
   std::int64_t exponent = 0;
 };
 
@@ -212,8 +183,8 @@ class ExactReader {
     std::int64_t decimals = group(digits);
     if (at(kDegreeSign)) {
       skip();
-      Big seconds = Big::FromDigits(digits);
-      seconds.multiply(kDegree);
+      Natural seconds = FromDigits(digits);
+      seconds.MulAdd(kDegree, 0);
       // Minutes, then seconds, each optional: a part is what its sign says,
       // and a last part without a sign is the one after the one before it
       // (minutes right after the degrees).
@@ -226,9 +197,9 @@ class ExactReader {
                              (!minutesDone && !at(kSecondSign) && !at(kSecondSignAscii));
         if (more()) skip();  // the part's sign
         if (minutes && !minutesDone) {
-          Big whole = Big::FromDigits(part);
-          whole.multiply(kMinute);
-          seconds = seconds + whole;
+          Natural whole = FromDigits(part);
+          whole.MulAdd(kMinute, 0);
+          seconds.Add(whole);
           minutesDone = true;
         } else {
           secondDigits = part;
@@ -240,9 +211,9 @@ class ExactReader {
       }
       if (power > 0) secondDigits.append(std::size_t(power), '0');  // a capped whole part
       power = std::min<std::int64_t>(power, 0);
-      seconds.shift(std::uint64_t(-power));
-      seconds = seconds + Big::FromDigits(secondDigits);
-      return {seconds.digits(), power};
+      ScaleByPowerOfTen(seconds, std::uint64_t(-power));
+      seconds.Add(FromDigits(secondDigits));
+      return {std::move(seconds), power};
     }
     std::int64_t exponent = 0;
     if (more() && (peek() == 'e' || peek() == 'E')) {
@@ -257,14 +228,11 @@ class ExactReader {
       if (negative) exponent = -exponent;
     }
     std::int64_t power = exponent - decimals;
-    if (power <= kZeroScale) return {"0", 0};  // zero by the reading rule
+    if (power <= kZeroScale) return {Natural(), 0};  // zero by the reading rule
     Cap(digits, power);
-    if (inSeconds) {
-      Big seconds = Big::FromDigits(digits);
-      seconds.multiply(kDegree);
-      digits = seconds.digits();
-    }
-    return {digits, power};
+    Natural value = FromDigits(digits);
+    if (inSeconds) value.MulAdd(kDegree, 0);
+    return {std::move(value), power};
   }
 
  private:
@@ -432,18 +400,19 @@ TableModel::TableModel(TableDirection direction, const TableTexts& texts,
   std::array<Decimal, 3> exact;
   for (std::size_t i = 0; i < 3; ++i) exact[i] = ExactReader(*fieldText[i]).read(inSeconds);
   const std::int64_t exponent = std::min({exact[0].exponent, exact[1].exponent, exact[2].exponent});
-  std::array<Big, 3> scaled;
+  std::array<Natural, 3> scaled;
   for (std::size_t i = 0; i < 3; ++i) {
-    scaled[i] = Big::FromDigits(exact[i].significand);
-    scaled[i].shift(std::uint64_t(exact[i].exponent - exponent));
+    scaled[i] = std::move(exact[i].significand);
+    ScaleByPowerOfTen(scaled[i], std::uint64_t(exact[i].exponent - exponent));
   }
-  const Big& from = scaled[0];
-  const Big& step = scaled[2];
+  const Natural& from = scaled[0];
+  const Natural& step = scaled[2];
   if (scaled[1] < from) {
     status_ = RowCountText(0);
     return;
   }
-  const Big width = scaled[1] - from;
+  Natural width = scaled[1];
+  width.Subtract(from);
   // The count of whole steps: estimated in extended, then made exact.
   const Extended estimate = (value[1] - value[0]) / value[2];
   constexpr Extended kExactBelow = 1e18;
@@ -452,8 +421,8 @@ TableModel::TableModel(TableDirection direction, const TableTexts& texts,
   } else {
     // Truncated: the estimate is not negative.
     auto steps = estimate > 0 ? static_cast<std::uint64_t>(estimate) : std::uint64_t{0};
-    while (steps > 0 && step.times(steps) > width) --steps;
-    while (steps + 1 < std::uint64_t(1e18) && step.times(steps + 1) <= width) ++steps;
+    while (steps > 0 && Times(step, steps) > width) --steps;
+    while (steps + 1 < std::uint64_t(1e18) && Times(step, steps + 1) <= width) ++steps;
     count_ = steps + 1;
   }
   if (count_ > kMaxTableRows) {
@@ -467,10 +436,11 @@ TableModel::TableModel(TableDirection direction, const TableTexts& texts,
   }
 
   rows_.reserve(count_);
-  Big at = from;
-  for (std::uint64_t k = 0; k < count_; ++k, at = at + step) {
-    // The integer part of a count of seconds has at most six digits.
-    auto [digits, power] = at.leading(kKeptDigits + 8);
+  // The integer part of a count of seconds has at most six digits.
+  RowValues values(from, step, kKeptDigits + 8);
+  for (std::uint64_t k = 0; k < count_; ++k) {
+    if (k > 0) values.next();
+    auto [digits, power] = values.leading();
     const std::string text = inSeconds ? SecondsText(std::move(digits), exponent + power)
                                        : DecimalText(std::move(digits), exponent + power);
     const Extended v = read(text).value_or(0);
