@@ -9,8 +9,8 @@
 #   scripts/test-windows.sh                        # build dir build/windows
 #   BUILD_DIR=build-win scripts/test-windows.sh    # relative or absolute
 #
-# The configuration is the preset windows (CMakePresets.json), which
-# scripts/build-windows.sh shares but for the build type and the tests.
+# The configuration is the preset windows (CMakePresets.json), Release as
+# the program ships, which scripts/build-windows.sh shares but for the tests.
 #
 # Every wine call is bounded by a timeout, so a stuck wine cannot hang the run.
 set -euo pipefail
