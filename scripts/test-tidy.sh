@@ -2,11 +2,10 @@
 # Runs clang-tidy (Debian's clang-tidy 14, the checks of .clang-tidy) on the
 # program's own sources: every .cpp of computation/, fields/, design/,
 # platform/, qt/ and app/ in the compile database of BUILD_DIR, and the
-# project headers they include. Fails on any finding, and on a source of those
-# folders that no compile command of the database reaches. A target built as
-# one translation unit (qt/, CMake's UNITY_BUILD) is checked as it is built:
-# its generated file, which includes each of its sources, so that Qt's
-# headers are read once and not once per source.
+# project headers they include. Fails on any finding. A target built as one
+# translation unit (qt/, CMake's UNITY_BUILD) is checked as it is built: its
+# generated file, which includes each of its sources, so that Qt's headers
+# are read once and not once per source.
 #
 #   scripts/test-tidy.sh [BUILD_DIR]    # default build/release, built first
 #
