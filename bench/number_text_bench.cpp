@@ -16,7 +16,6 @@
 #include "computation/angle_text.h"
 #include "computation/number_text.h"
 #include "computation/number_text_detail.h"
-#include "platform/fp_setting.h"
 
 namespace {
 
@@ -146,12 +145,3 @@ void BM_FormatDms(benchmark::State& state) {
 BENCHMARK(BM_FormatDms);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  platform::ApplyFloatingPointSetting();
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -16,7 +16,6 @@
 #include "computation/field_texts.h"
 #include "computation/number_text.h"
 #include "fields/table_model.h"
-#include "platform/fp_setting.h"
 
 namespace {
 
@@ -65,12 +64,3 @@ void BM_FormatNumberFloor(benchmark::State& state) {
 BENCHMARK(BM_FormatNumberFloor)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  platform::ApplyFloatingPointSetting();
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
