@@ -99,9 +99,10 @@ constexpr Tables<N> MakeTables() {
     c = wide::DivSmall(s, 2 * k + 2);
     s = wide::DivSmall(c, 2 * k + 3);
   }
+  // A coefficient times 2^-jk truncates to 0 when it has at most jk bits.
   for (int j = 0; j < 64 * N; ++j) {
     int n = t.terms;
-    while (n > 1 && wide::IsZero(wide::ShiftRight(t.c[n - 1], j * (n - 1)))) --n;
+    while (n > 1 && 64 * N - wide::LeadingZeros(t.c[n - 1]) <= j * (n - 1)) --n;
     t.needed[j] = n;
   }
   t.half_pi = HalfPi<N + 2>();
@@ -109,18 +110,17 @@ constexpr Tables<N> MakeTables() {
 }
 
 // The tables for N limbs. The compiler computes those of the first two
-// attempts; the wider ones, rarely needed and beyond what a compiler
-// evaluates in reasonable time, are computed on their first use.
+// attempts. The wider ones, rarely needed, are constant-initialised where the
+// compiler evaluates them within its limits (GCC does; clang leaves the
+// widest to run time, on its first use): as constants they also spare GCC
+// optimising their construction, which was most of this file's build time.
 template <int N>
 const Tables<N>& TablesFor() {
   if constexpr (N <= 4) {
     static constexpr Tables<N> kTables = MakeTables<N>();
     return kTables;
   } else {
-    static const Tables<N> tables = [] {
-      volatile int limbs = N;  // not a constant expression: made at run time
-      return limbs == N ? MakeTables<N>() : Tables<N>{};
-    }();
+    static const Tables<N> tables = MakeTables<N>();
     return tables;
   }
 }
