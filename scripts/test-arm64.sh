@@ -32,13 +32,14 @@ echo "arm64 build: $(since "$start") s"
 
 # No core files: qemu writes one for each aborting process, death tests
 # included. The death tests start the test program anew instead of forking
-# it: a fork of the emulator's threads can hang. The rounding tests draw a
-# tenth of their million angles here (about 100 s each under qemu at full
-# size): the host's build checks the million against MPFR, and the same-digits
-# stage checks that this build gives the host's bits. The timeout leaves room
-# for the longest tests on a loaded machine.
+# it: a fork of the emulator's threads can hang. The tests checked against
+# MPFR draw a tenth of their sweeps and random samples here (at full size
+# they take some 190 s under qemu, the rounding tests 100 s each): the host's
+# build checks every sample, and the same-digits stage checks that this
+# build gives the host's bits. The timeout leaves room for the longest tests
+# on a loaded machine.
 ulimit -c 0
 t=$(now)
-GTEST_DEATH_TEST_STYLE=threadsafe INVOLUTE_ROUNDING_SAMPLES=100000 \
+GTEST_DEATH_TEST_STYLE=threadsafe INVOLUTE_SAMPLE_DIVISOR=10 \
   ctest --test-dir "$build" --output-on-failure --no-tests=error -j "$(build_jobs)" --timeout 300
 echo "arm64 tests under qemu: $(since "$t") s, $(since "$start") s in all"

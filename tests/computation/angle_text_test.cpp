@@ -19,6 +19,7 @@
 #include "platform/fp_setting.h"
 #include "tests/support/extended_bits.h"
 #include "tests/support/mpfr_extended.h"
+#include "tests/support/samples.h"
 
 namespace computation {
 namespace {
@@ -274,7 +275,8 @@ INSTANTIATE_TEST_SUITE_P(Table, FormatDmsRow, ::testing::Values(
 TEST(FormatDms, MatchesTheModel) {
   std::mt19937_64 random(2033);
   std::vector<Extended> values;
-  for (int i = 0; i < 20000; ++i) {
+  const long count = testing_samples::Count(20000);
+  for (long i = 0; i < count; ++i) {
     values.push_back(
         static_cast<Extended>(std::ldexp(static_cast<double>(random() >> 11), -53) * 90));
     const Extended significand = 1 + testing_bits::Ldexp(static_cast<Extended>(random() >> 1), -63);
@@ -282,7 +284,7 @@ TEST(FormatDms, MatchesTheModel) {
   }
   // A few units in the last place around each half unit of the last place
   // shown: the ties' neighbours.
-  for (int i = 0; i < 20000; ++i) {
+  for (long i = 0; i < count; ++i) {
     const int k = static_cast<int>(random() % 4) * 2;
     const double units = static_cast<double>(random() % (90ULL * 3600 * 1000000)) + 0.5;
     double v = units / 3600 / std::pow(10.0, k);

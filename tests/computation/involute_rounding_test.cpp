@@ -1,15 +1,14 @@
 // Involute against MPFR bit for bit: the extended value nearest to the exact
 // tan(x) - x, on random angles and on the arguments hardest to round.
 //
-// The random counts are 10^6 for each spread (10^5 under the sanitizers);
-// INVOLUTE_ROUNDING_SAMPLES=n sets another.
+// The random counts are 10^6 for each spread, drawn one in
+// testing_samples::Divisor().
 #include <gtest/gtest.h>
 
 #include <mpfr.h>
 
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <random>
 #include <string>
 
@@ -18,6 +17,7 @@
 #include "tests/computation/involute_hard_cases.h"
 #include "tests/support/extended_bits.h"
 #include "tests/support/mpfr_extended.h"
+#include "tests/support/samples.h"
 
 namespace computation {
 namespace {
@@ -27,16 +27,7 @@ using testing_hard::HardRow;
 using testing_hard::kHardRows;
 using testing_hard::kMidpointCube;
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr long kDefaultSamples = 100000;
-#else
-constexpr long kDefaultSamples = 1000000;
-#endif
-
-long Samples() {
-  const char* text = std::getenv("INVOLUTE_ROUNDING_SAMPLES");
-  return text != nullptr ? std::atol(text) : kDefaultSamples;
-}
+long Samples() { return testing_samples::Count(1000000); }
 
 bool SameBits(Extended a, Extended b) {
   const ExtendedBits x = ToBits(a), y = ToBits(b);

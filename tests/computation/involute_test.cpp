@@ -19,6 +19,7 @@
 #include "computation/involute_detail.h"
 #include "tests/support/extended_bits.h"
 #include "tests/support/mpfr_extended.h"
+#include "tests/support/samples.h"
 
 namespace computation {
 namespace {
@@ -230,11 +231,13 @@ const std::vector<double>& SweepX() {
     std::vector<double> v;
     const double lo = std::log(std::numeric_limits<double>::denorm_min());
     const double hi = std::log(0.01);
-    constexpr int kLogSteps = 10000;  // 30 per decade
-    for (int i = 0; i <= kLogSteps; ++i) v.push_back(std::exp(lo + (hi - lo) * i / kLogSteps));
+    const long kLogSteps = testing_samples::Count(10000);  // 30 per decade on the host
+    for (long i = 0; i <= kLogSteps; ++i)
+      v.push_back(
+          std::exp(lo + (hi - lo) * static_cast<double>(i) / static_cast<double>(kLogSteps)));
     v.front() = std::numeric_limits<double>::denorm_min();
-    constexpr int kLinearSteps = 10000;
-    for (int i = 1; i <= kLinearSteps; ++i) v.push_back(0.01 + (4 - 0.01) * i / kLinearSteps);
+    const long kLinearSteps = testing_samples::Count(10000);
+    for (long i = 1; i <= kLinearSteps; ++i) v.push_back(0.01 + (4 - 0.01) * i / kLinearSteps);
     v.back() = 4;
     const double complement = static_cast<double>(Involute(0.75L));
     for (double edge : {DBL_MIN, 0.6 * 0.6 * 0.6 / 3, 1.2 * 1.2 * 1.2 / 3, 1.8 * 1.8 * 1.8 / 3,

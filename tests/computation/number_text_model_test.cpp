@@ -22,6 +22,7 @@
 #include "computation/number_text_powers.h"
 #include "platform/fp_setting.h"
 #include "tests/support/extended_bits.h"
+#include "tests/support/samples.h"
 
 namespace computation {
 namespace {
@@ -191,7 +192,8 @@ TEST(ReadNumberModel, MatchesBitForBitOnGeneratedTexts) {
                           512, 513, 4607, 4608, 4931,  4932,  4933,  5119,  -1,
                           -27, -28, -32,  -512, -4931, -4950, -4965, -4990, -5119};
   int overflows = 0;
-  for (int i = 0; i < 40000; ++i) {
+  const long count = testing_samples::Count(40000);
+  for (long i = 0; i < count; ++i) {
     const long int_count = uniform(0, 3) == 0 ? uniform(0, 3) : uniform(1, 40);
     const long frac_count = uniform(0, 1) == 0 ? 0 : uniform(0, 30);
     std::string int_digits, frac_digits;
@@ -222,7 +224,7 @@ TEST(ReadNumberModel, MatchesBitForBitOnGeneratedTexts) {
       ++overflows;
     }
   }
-  EXPECT_GT(overflows, 100);  // the generator does reach the overflow
+  EXPECT_GT(overflows, count / 100);  // the generator does reach the overflow (in about 6 %)
 }
 
 // --- Display: against the model -------------------------------------------------
@@ -296,13 +298,14 @@ TEST_P(FormatNumberModel, MatchesTheStepByStepRule) {
   const RuleCase& rule = GetParam();
   std::mt19937_64 random(7);
   std::vector<Extended> values;
-  for (int i = 0; i < 20000; ++i) {
+  const long count = testing_samples::Count(20000);
+  for (long i = 0; i < count; ++i) {
     const Extended significand = 1 + Ldexp(static_cast<Extended>(random() >> 1), -63);
     const int e2 = std::uniform_int_distribution<int>(i % 4 == 0 ? -16382 : -12,
                                                       i % 4 == 0 ? 16383 : 70)(random);
     values.push_back(Ldexp(significand, e2) * (random() % 2 ? 1 : -1));
   }
-  for (int k = 0; k < 20000; ++k) {
+  for (long k = 0; k < count; ++k) {
     const long n = std::uniform_int_distribution<long>(1, 999999999)(random);
     const int shift = std::uniform_int_distribution<int>(2, 9)(random);
     Extended v = static_cast<Extended>(n * 10 + 5) / number_text_powers::kPow10Units[shift];
@@ -321,16 +324,19 @@ TEST_P(FormatNumberModel, MatchesTheStepByStepRule) {
   }
 }
 
-// Both ends of every binade, where the estimate of the decimal exponent from
-// the binary one is most likely to be off.
+// Both ends of every binade (one in testing_samples::Divisor(), and the
+// last), where the estimate of the decimal exponent from the binary one is
+// most likely to be off.
 TEST_P(FormatNumberModel, MatchesAtBothEndsOfEveryBinade) {
   const RuleCase& rule = GetParam();
-  for (int e2 = -16382; e2 <= 16383; ++e2) {
+  const int step = static_cast<int>(testing_samples::Divisor());
+  for (int e2 = -16382;; e2 = std::min(e2 + step, 16383)) {
     const Extended low = Ldexp(1, e2);
     const Extended high = NextAfter(e2 == 16383 ? kInf : Ldexp(1, e2 + 1), 0.0L);
     ASSERT_EQ(rule.format(low, Separators{U'.', U','}), ModelFormat(low, rule.rule)) << Bits(low);
     ASSERT_EQ(rule.format(high, Separators{U'.', U','}), ModelFormat(high, rule.rule))
         << Bits(high);
+    if (e2 == 16383) break;
   }
 }
 
