@@ -29,6 +29,14 @@ endfunction()
 # CMake does not read CPPFLAGS: the preprocessor's flags go with the compiler's.
 _involute_buildflags(CMAKE_CXX_FLAGS_INIT CXXFLAGS CPPFLAGS)
 _involute_buildflags(CMAKE_C_FLAGS_INIT CFLAGS CPPFLAGS)
+# And the build folder's path becomes "build", whatever the folder's name
+# (the later map wins where both match): the program built in build/release
+# is the same bytes as the one built in build/app. Like dpkg-buildflags' own
+# map, none where the path holds a space.
+if(NOT CMAKE_BINARY_DIR MATCHES " ")
+  string(APPEND CMAKE_CXX_FLAGS_INIT " -ffile-prefix-map=${CMAKE_BINARY_DIR}=build")
+  string(APPEND CMAKE_C_FLAGS_INIT " -ffile-prefix-map=${CMAKE_BINARY_DIR}=build")
+endif()
 _involute_buildflags(CMAKE_EXE_LINKER_FLAGS_INIT LDFLAGS)
 set(CMAKE_SHARED_LINKER_FLAGS_INIT "${CMAKE_EXE_LINKER_FLAGS_INIT}")
 set(CMAKE_MODULE_LINKER_FLAGS_INIT "${CMAKE_EXE_LINKER_FLAGS_INIT}")

@@ -5,8 +5,9 @@
 # compiler and linker flags, with every hardening feature on: the toolchain
 # file cmake/debian-buildflags.cmake, which the presets release and app name
 # themselves (so ./test and ./run need not pass it); for a build configured
-# without a preset. The flags map the source tree's path to "." in the
-# debugging information, so where a tree lies does not reach the binary.
+# without a preset. The flags map the source tree's path to "." and the
+# build folder's to "build" in the debugging information, so neither where a
+# tree lies nor what its build folder is called reaches the binary.
 # SOURCE_DATE_EPOCH (exported, unless already set, as dpkg-buildpackage sets
 # it): the last commit's time, recorded in place of the build's (Qt's
 # resource compiler records one per file).
