@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Windows program with MinGW-w64, as it ships:
 #
-#   scripts/build-windows.sh BUILD_DIR
+#   scripts/build-windows.sh [--with-tests] BUILD_DIR
 #
 #   BUILD_DIR/involute.exe                the program, stripped (as in both below)
 #   BUILD_DIR/involute-<version>-win64.exe  the installer (NSIS)
@@ -14,19 +14,28 @@
 # default the last commit's). Installs the Debian packages it needs first.
 # packaging/windows/test-artefacts.sh BUILD_DIR checks the headers and the
 # bytes, packaging/windows/test-installer.sh BUILD_DIR/involute-*-win64.exe
-# the installer under wine.
+# the installer under wine. --with-tests builds the tests beside the program,
+# as ./test does, for scripts/test-windows.sh: the three files are the same
+# bytes.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 . "$root/scripts/lib.sh"
+tests=OFF
+[ "${1:-}" = --with-tests ] && { tests=ON; shift; }
 [ $# -eq 1 ] || { usage "$0"; exit 2; }
 
 ensure_packages "${WINDOWS_PACKAGES[@]}"
 mkdir -p "$1"
 build=$(cd "$1" && pwd)
 
-# The preset windows (CMakePresets.json), as it ships: Release, no tests.
-(cd "$root" && cmake --preset windows -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF --no-warn-unused-cli) >/dev/null
-cmake --build "$build" -j "$(build_jobs)" --target involute
+# The preset windows (CMakePresets.json), as it ships: Release, no tests
+# unless asked for.
+(cd "$root" && cmake --preset windows -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=$tests --no-warn-unused-cli) >/dev/null
+if [ $tests = ON ]; then
+  cmake --build "$build" -j "$(build_jobs)"
+else
+  cmake --build "$build" -j "$(build_jobs)" --target involute
+fi
 
 # The installer and the ZIP; the ZIP's exe is then BUILD_DIR/involute.exe,
 # byte for byte what ships. Both record the last commit's time for every time

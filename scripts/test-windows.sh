@@ -10,7 +10,9 @@
 #   BUILD_DIR=build-win scripts/test-windows.sh    # relative or absolute
 #
 # The configuration is the preset windows (CMakePresets.json), Release as
-# the program ships, which scripts/build-windows.sh shares but for the tests.
+# the program ships, which scripts/build-windows.sh shares (./test builds the
+# folder with `scripts/build-windows.sh --with-tests` first, and this script
+# finds it built).
 #
 # Every wine call is bounded by a timeout, so a stuck wine cannot hang the run.
 set -euo pipefail

@@ -3,7 +3,7 @@
 # a second build, from a copy of the sources at another path with other file
 # times, gives the same bytes:
 #
-#   packaging/windows/test-artefacts.sh BUILD_DIR
+#   packaging/windows/test-artefacts.sh [--built] BUILD_DIR
 #
 # 1. involute.exe's PE header: no link time stamp, Windows 6.1 (7) as the
 #    oldest system and subsystem version; a GUI program for x86-64; and no
@@ -15,11 +15,17 @@
 #    a scratch folder, both with the same SOURCE_DATE_EPOCH: involute.exe, the
 #    installer and the ZIP are byte-identical; what differs is named.
 #
+# --built: BUILD_DIR's artefacts are taken as build-windows.sh made them
+# already (./test: with the tests, which the Windows tests then run), not made
+# once more.
+#
 # Exits non-zero, saying what is wrong, on any failure.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 . "$root/scripts/lib.sh"
+built=0
+[ "${1:-}" = --built ] && { built=1; shift; }
 [ $# -eq 1 ] || { usage "$0"; exit 2; }
 fail() { echo "FAIL: $*" >&2; exit 1; }
 objdump=x86_64-w64-mingw32-objdump
@@ -29,8 +35,10 @@ export SOURCE_DATE_EPOCH
 work=$(mktemp -d "${TMPDIR:-/tmp}/involute-artefacts.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
-"$root/scripts/build-windows.sh" "$1" >"$work/a.log" 2>&1 ||
-  { cat "$work/a.log" >&2; fail "scripts/build-windows.sh $1 failed"; }
+if [ $built = 0 ]; then
+  "$root/scripts/build-windows.sh" "$1" >"$work/a.log" 2>&1 ||
+    { cat "$work/a.log" >&2; fail "scripts/build-windows.sh $1 failed"; }
+fi
 build=$(cd "$1" && pwd)
 version=$(sed -n 's/^project(involute VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
 artefacts=(involute.exe "involute-$version-win64.exe" "involute-$version-win64.zip")
