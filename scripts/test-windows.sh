@@ -122,7 +122,11 @@ for run in "ru_RU.UTF-8 2C A0 win10" "en_US.UTF-8 2E 2C win10" "en_US.UTF-8 2E 2
     exit 1
   fi
   log_pixels 96
-  echo "layout at 120 dpi: $(grep -E 'PASSED' "$build/layout-120-$locale-$version.log")"
+  # A wine process whose server is ended under it may exit with 0 halfway:
+  # only GoogleTest's last line says that every test ran and passed.
+  passed=$(grep -E '^\[  PASSED  \]' "$build/layout-120-$locale-$version.log") ||
+    { cat "$build/layout-120-$locale-$version.log"; echo "the layout at 120 dpi did not finish" >&2; exit 1; }
+  echo "layout at 120 dpi: $passed"
 done
 reg 'HKCU\Software\Wine' /v Version /d win10
 echo "Windows tests: $(since "$start") s in all"
